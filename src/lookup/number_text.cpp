@@ -1,0 +1,221 @@
+#include "lookup/number_text.h"
+
+#include "lookup/failures.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+namespace velor {
+namespace {
+
+constexpr char decimalComma = ',';
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The parts of a text that follows the number grammar.
+struct ScannedNumber {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool exponentNegative = false;
+    std::string_view exponentDigits;
+};
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : m_text(text) {}
+
+    std::optional<ScannedNumber> scan() {
+        ScannedNumber number;
+        skipSpaces();
+        number.negative = takeSign();
+        number.integerDigits = takeDigits();
+        const bool hasComma = take(decimalComma);
+        if (hasComma)
+            number.fractionDigits = takeDigits();
+        if (number.integerDigits.empty() && !hasComma)
+            return std::nullopt;
+        if (take('E') || take('e')) {
+            number.exponentNegative = takeSign();
+            number.exponentDigits = takeDigits();
+        }
+        skipSpaces();
+        if (m_pos != m_text.size())
+            return std::nullopt;
+        return number;
+    }
+
+private:
+    bool take(char c) {
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    bool takeSign() { return !take('+') && take('-'); }
+    void skipSpaces() {
+        while (take(' ')) {
+        }
+    }
+    std::string_view takeDigits() {
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() && isDigit(m_text[m_pos]))
+            ++m_pos;
+        return m_text.substr(start, m_pos - start);
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// The scanned number in the form std::from_chars reads.
+std::string plainNotation(const ScannedNumber& number) {
+    std::string plain;
+    if (number.negative)
+        plain += '-';
+    plain += number.integerDigits.empty() ? std::string_view("0") : number.integerDigits;
+    if (!number.fractionDigits.empty()) {
+        plain += '.';
+        plain += number.fractionDigits;
+    }
+    if (!number.exponentDigits.empty()) {
+        plain += 'e';
+        if (number.exponentNegative)
+            plain += '-';
+        plain += number.exponentDigits;
+    }
+    return plain;
+}
+
+// Whether a number too large or too small for from_chars is large (true) or
+// tiny (false): the decimal position of its first significant digit.
+bool isHuge(const ScannedNumber& number) {
+    constexpr long long cap = 1'000'000;
+    long long exponent = 0;
+    for (char c : number.exponentDigits)
+        exponent = std::min(cap, exponent * 10 + (c - '0'));
+    if (number.exponentNegative)
+        exponent = -exponent;
+    const auto integerStart = number.integerDigits.find_first_not_of('0');
+    if (integerStart != std::string_view::npos)
+        return exponent + static_cast<long long>(number.integerDigits.size() - integerStart) > 0;
+    const auto fractionStart = number.fractionDigits.find_first_not_of('0');
+    return exponent - static_cast<long long>(fractionStart) > 0;
+}
+
+template <typename Number> std::errc readPlain(const std::string& plain, Number& value) {
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec == std::errc() && result.ptr != plain.data() + plain.size())
+        return std::errc::invalid_argument;
+    return result.ec;
+}
+
+// Significant digits of |value| rounded to 15, trailing zeros dropped, and the
+// decimal exponent e for which |value| = 0.d1d2... × 10^e.
+struct DecimalDigits {
+    std::string digits;
+    int pointPosition = 0;
+};
+
+DecimalDigits decimalDigits(double value) {
+    char buffer[40]; // d.dddddddddddddde±xxx
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t exponentMark = scientific.find('e');
+    DecimalDigits result;
+    result.digits = scientific[0];
+    result.digits += scientific.substr(2, exponentMark - 2);
+    result.digits.erase(result.digits.find_last_not_of('0') + 1);
+    const std::string_view exponentText = scientific.substr(exponentMark + 1);
+    int exponent = 0;
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+    result.pointPosition = exponent + 1;
+    return result;
+}
+
+std::string fixedNotation(DecimalDigits number) {
+    if (number.pointPosition <= 0) {
+        std::string shown = "0";
+        shown += decimalComma;
+        shown.append(static_cast<std::size_t>(-number.pointPosition), '0');
+        return shown + number.digits;
+    }
+    const auto wholeCount = static_cast<std::size_t>(number.pointPosition);
+    if (number.digits.size() < wholeCount)
+        number.digits.append(wholeCount - number.digits.size(), '0');
+    std::string shown = number.digits.substr(0, wholeCount);
+    if (number.digits.size() > wholeCount) {
+        shown += decimalComma;
+        shown += number.digits.substr(wholeCount);
+    }
+    return shown;
+}
+
+std::string scientificNotation(const DecimalDigits& number) {
+    std::string shown(1, number.digits[0]);
+    if (number.digits.size() > 1) {
+        shown += decimalComma;
+        shown += number.digits.substr(1);
+    }
+    return shown + 'E' + std::to_string(number.pointPosition - 1);
+}
+
+} // namespace
+
+double parseNumber(std::string_view text) {
+    const std::optional<ScannedNumber> number = Scanner(text).scan();
+    if (!number)
+        throw ConversionError(text);
+    const std::string plain = plainNotation(*number);
+
+    // Read at extended precision first: beyond that range the text is no number.
+    long double extended = 0;
+    const std::errc extendedResult = readPlain(plain, extended);
+    if (extendedResult == std::errc::result_out_of_range) {
+        if (isHuge(*number))
+            throw ConversionError(text);
+        return number->negative ? -0.0 : 0.0;
+    }
+    if (extendedResult != std::errc())
+        throw ConversionError(text);
+
+    // Then the double nearest to the decimal value, so that "0,1" is exactly 0.1.
+    double value = 0;
+    const std::errc doubleResult = readPlain(plain, value);
+    if (doubleResult == std::errc())
+        return value;
+    if (std::fabs(extended) > 1.0L)
+        throw FloatError(FloatFault::Overflow);
+    return static_cast<double>(extended); // underflow passes silently
+}
+
+bool passesTextTest(std::string_view text) {
+    constexpr std::string_view zero = "0";
+    return std::lexicographical_compare(
+        zero.begin(), zero.end(), text.begin(), text.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
+}
+
+std::string displayText(double value) {
+    if (value == 0)
+        return "0";
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+
+    const DecimalDigits number = decimalDigits(value);
+    const bool fixed = number.pointPosition >= -3 && number.pointPosition <= 15;
+    return (value < 0 ? "-" : "") + (fixed ? fixedNotation(number) : scientificNotation(number));
+}
+
+} // namespace velor

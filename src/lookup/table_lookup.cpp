@@ -1,0 +1,50 @@
+#include "lookup/table_lookup.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace velor {
+
+Bracket bracketOf(std::span<const double> axis, double value) {
+    const std::size_t last = axis.size() - 1;
+    std::size_t k = 0;
+    while (k < last && axis[k] < value)
+        ++k;
+    if (k > 0 && axis[k] > value)
+        --k;
+    if (k == last || !(value > axis[k]))
+        return {k, 0.0};
+    const long double offset = static_cast<long double>(value) - axis[k];
+    const long double span = static_cast<long double>(axis[k + 1]) - axis[k];
+    return {k, storedAsDouble(quotient(offset, span))};
+}
+
+double blend(double from, double to, double weight) {
+    const long double difference = static_cast<long double>(to) - from;
+    return storedAsDouble(from + difference * weight);
+}
+
+double interpolate(std::span<const double> coefficients, Bracket at) {
+    if (at.weight == 0)
+        return coefficients[at.index];
+    return blend(coefficients[at.index], coefficients[at.index + 1], at.weight);
+}
+
+double roundedTo(double value, int places) {
+    long double power = 1; // exact: 10^places has at most 27 digits for places <= 27
+    for (int i = 0; i < places; ++i)
+        power *= 10;
+    const double factor = storedAsDouble(1.0L / power);
+    const long double scaled = quotient(value, factor);
+    const long double whole = std::nearbyint(scaled);          // ties to even in the default mode
+    constexpr long double int64Limit = 9223372036854775808.0L; // 2^63
+    if (!(whole >= -int64Limit && whole < int64Limit))
+        throw FloatError(FloatFault::InvalidOperation);
+    const auto integer = static_cast<std::int64_t>(whole);
+    return storedAsDouble(static_cast<long double>(integer) * factor);
+}
+
+} // namespace velor
