@@ -1,0 +1,38 @@
+#include "shell/application_setup.h"
+
+#include "shell/error_report.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Arial with an 11-pixel character height (8 points at 96 dots per inch): the
+// size every position in the forms is laid out for. Where Arial is missing,
+// fontconfig substitutes the metric-compatible Liberation Sans.
+QFont windowFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void installStandardButtonTexts(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator; // the boxes then speak English; everything else is unchanged
+}
+
+} // namespace
+
+void setUpApplication(QApplication& application) {
+    QApplication::setApplicationDisplayName(applicationTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/velor.svg")));
+    QApplication::setFont(windowFont());
+    installStandardButtonTexts(application);
+}

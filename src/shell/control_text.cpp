@@ -1,0 +1,11 @@
+#include "shell/control_text.h"
+
+#include "lookup/number_text.h"
+
+double numberIn(const QString& text) {
+    return velor::parseNumber(text.toStdString());
+}
+
+QString displayed(double value) {
+    return QString::fromStdString(velor::displayText(value));
+}

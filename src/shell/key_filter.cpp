@@ -1,0 +1,52 @@
+#include "shell/key_filter.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <array>
+
+namespace {
+
+// The inputs whose typing goes through the filter, page by page. The confusor
+// inputs, the sudden-change read-outs and the Z-shaped elbow's angle are left
+// out on purpose: a point typed there stays a point.
+constexpr std::array keyFilteredControls{
+    // Сужение потока
+    "DiffD1", "h1Edit", "b1Edit", "DiffD2", "h2Edit", "b2Edit", "LEdit", "VnSuzhCb",
+    // Расширение потока
+    "ColDiff", "StrDiff", "DiffVelor", "DiffD1Cb", "DiffHLe", "DiffBLe", "DiffD2Cb", "DiffH2Le",
+    "DiffB2Le", "DiffLLe", "VnRasshCb",
+    // Изменение направления потока
+    "ColOtvCb", "StrOtvCb", "Otv", "OtvRLe", "OtvSaLe", "OtvSbLe", "OtvScLe", "UtkaLLe", "UtkaALe",
+    "UtkaBLe", "UtkaCLe", "KolenoCb", "KolenoA", "KolenoB", "KolenoC", "Koleno"};
+
+} // namespace
+
+void DecimalCommaFilter::bind(QWidget* control) {
+    if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->lineEdit())
+        comboBox->lineEdit()->installEventFilter(this);
+    else
+        control->installEventFilter(this);
+}
+
+void DecimalCommaFilter::bindNumberInputsOf(QWidget* window) {
+    for (const char* name : keyFilteredControls) {
+        // Calculators not built yet have no controls to bind.
+        if (auto* control = window->findChild<QWidget*>(QLatin1String(name)))
+            bind(control);
+    }
+}
+
+bool DecimalCommaFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text() != QLatin1String("."))
+        return false;
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QStringLiteral(","),
+                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
+    QCoreApplication::sendEvent(watched, &comma);
+    return true;
+}

@@ -1,0 +1,12 @@
+#include "shell/application_setup.h"
+#include "shell/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    TForm1 form1;
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The one main window: three pages of calculators, the menu, the exit button.
+//
+// How a value flows: a handler reads the texts of its controls, turns them into
+// numbers with numberIn() (decimal comma, the core's conversion), calls its
+// calculator's pure function in velor_core and writes displayed() of the result
+// into its read-out. A failure the handler does not catch itself is thrown by
+// the core; the guard that every connection runs through turns it into the
+// general error report, and whatever the handler had written stays written.
+//
+// Each subsystem implements its handlers and its wiring in its own folder
+// (src/contraction/contraction_handlers.cpp, ...).
+
+#include "shell/dialogs.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class DecimalCommaFilter;
+
+namespace Ui {
+class TForm1;
+class ContractionPage;
+class ExpansionPage;
+class DirectionPage;
+} // namespace Ui
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Without dialogs the real message boxes are used.
+    explicit TForm1(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+private:
+    using Handler = void (TForm1::*)();
+
+    // Window-wide commands.
+    void BitBtn5Click();
+    void CloseMiClick();
+    void AboutMiClick();
+
+    // Сужение потока.
+    void FindVelorKonfBtnClick();
+
+    void buildPages();
+    void fixWindowGeometry();
+    void setUpComboBoxes();
+    void fitCaptionsToText();
+    void setUpTabOrder();
+    void wireCommands();
+    void wireContraction();
+
+    // Connects a signal to a handler through the guard.
+    template <typename Sender, typename Signal>
+    void on(Sender* sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, [this, handler] { runGuarded(handler); });
+    }
+    // Runs a handler; a failure that escapes it becomes the general error report.
+    void runGuarded(Handler handler);
+
+    std::unique_ptr<Ui::TForm1> m_form;
+    std::unique_ptr<Ui::ContractionPage> m_contraction;
+    std::unique_ptr<Ui::ExpansionPage> m_expansion;
+    std::unique_ptr<Ui::DirectionPage> m_direction;
+    std::unique_ptr<Dialogs> m_dialogs;
+    DecimalCommaFilter* m_keyFilter;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/application_setup.h"
+#include "shell/tform1.h"
+#include "support/recording_dialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+// A main window with recording message boxes, shown and active, and the
+// person's ways of using its controls.
+class WindowFixture {
+public:
+    WindowFixture() : form((setUpApplicationOnce(), std::make_unique<RecordingDialogs>(messages))) {
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qWarning("the window did not become active");
+    }
+
+    template <typename Control> Control* find(const char* name) {
+        auto* control = form.findChild<Control*>(QLatin1String(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+
+    // Selects all the text of an input and types over it; an empty text clears it.
+    void typeInto(const char* name, const QString& text) {
+        QWidget* input = find<QWidget>(name);
+        if (auto* comboBox = qobject_cast<QComboBox*>(input))
+            input = comboBox->lineEdit();
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_Delete);
+        QTest::keyClicks(input, text);
+    }
+
+    // Opens a combo box's list and clicks one of its items.
+    void pickItem(const char* name, const QString& item) {
+        auto* comboBox = find<QComboBox>(name);
+        comboBox->showPopup();
+        QAbstractItemView* list = comboBox->view();
+        const QModelIndex index = comboBox->model()->index(comboBox->findText(item), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+
+    QString textOf(const char* name) {
+        QWidget* control = find<QWidget>(name);
+        if (auto* comboBox = qobject_cast<QComboBox*>(control))
+            return comboBox->currentText();
+        return qobject_cast<QLineEdit*>(control)->text();
+    }
+
+    // The font, title and translations the real start-up sets.
+    static void setUpApplicationOnce() {
+        static const bool done = (setUpApplication(*qApp), true);
+        Q_UNUSED(done);
+    }
+
+    MessageLog messages;
+    TForm1 form;
+};
