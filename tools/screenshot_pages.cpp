@@ -1,0 +1,37 @@
+// Opens the window, shows each page in turn and saves what the screen shows
+// as page-1.png ... page-3.png, in the folder given as the first argument.
+
+#include "shell/application_setup.h"
+#include "shell/tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    TForm1 form1;
+    form1.show();
+    if (!QTest::qWaitForWindowExposed(&form1))
+        return 1;
+    // One calculation, so the picture shows a read-out in use.
+    form1.findChild<QPushButton*>(QStringLiteral("FindVelorKonfBtn"))->click();
+    auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QTest::qWait(200);
+        const QRect area = form1.frameGeometry();
+        const QPixmap shot = form1.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                        area.height());
+        const QString file = folder.filePath(QStringLiteral("page-%1.png").arg(page + 1));
+        if (!shot.save(file))
+            return 1;
+    }
+    return 0;
+}
