@@ -31,7 +31,9 @@ void installStandardButtonTexts(QApplication& application) {
 } // namespace
 
 void setUpApplication(QApplication& application) {
-    QApplication::setApplicationDisplayName(applicationTitle);
+    // The application's name, not its display name: Qt appends a display name to
+    // every window title, and the caption must read exactly "Велор 2.0".
+    QApplication::setApplicationName(applicationTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/velor.svg")));
     QApplication::setFont(windowFont());
     installStandardButtonTexts(application);

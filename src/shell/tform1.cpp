@@ -122,6 +122,5 @@ void TForm1::CloseMiClick() {
 
 void TForm1::AboutMiClick() {
     m_dialogs->about(QStringLiteral("О программе..."),
-                     QStringLiteral("Велор 2.0: коэффициенты местных сопротивлений "
-                                    "воздуховодов. Разработка: команда Велор."));
+                     QStringLiteral("Велор 2.0 — разработка команды Велор, 2026."));
 }

@@ -17,6 +17,7 @@ class MainWindowTest : public QObject {
 private slots:
     void opensCentredAtItsFixedSize() {
         WindowFixture window;
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Велор"));
         QCOMPARE(window.form.windowTitle(), QStringLiteral("Велор 2.0"));
         QCOMPARE(window.form.centralWidget()->size(), QSize(732, 489));
         QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
