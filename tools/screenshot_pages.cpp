@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
         pages->setCurrentIndex(page);
         QTest::qWait(200);
         const QRect area = form1.frameGeometry();
-        const QPixmap shot = form1.screen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                        area.height());
+        const QPixmap shot =
+            form1.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const QString file = folder.filePath(QStringLiteral("page-%1.png").arg(page + 1));
         if (!shot.save(file))
             return 1;

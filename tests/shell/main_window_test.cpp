@@ -1,5 +1,6 @@
 #include "support/window_fixture.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -196,7 +197,15 @@ private slots:
         QFETCH(QString, control);
         WindowFixture window;
         auto* caption = window.find<QLabel>(label.toLatin1().constData());
-        QCOMPARE(caption->buddy(), window.find<QWidget>(control.toLatin1().constData()));
+        QWidget* named = window.find<QWidget>(control.toLatin1().constData());
+        QCOMPARE(caption->buddy(), named);
+        // A screen reader finds the caption, and the group's title, as the control's labels.
+        QObjectList labels;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(named)->relations(QAccessible::Label))
+            labels << label->object();
+        QVERIFY(labels.contains(caption));
+        QVERIFY(labels.contains(window.find<QGroupBox>("KonfGB")));
         // Set with room to spare: a caption that does not fit would be clipped.
         QVERIFY2(caption->sizeHint().width() <= caption->width(),
                  qPrintable(caption->text() + " is clipped"));
