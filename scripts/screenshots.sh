@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh xvfb x11-apps imagemagick xauth
-scripts/build.sh
+scripts/build.sh screenshot_pages
 xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' build/tools/screenshot_pages docs

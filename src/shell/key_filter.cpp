@@ -24,6 +24,11 @@ constexpr std::array keyFilteredControls{
 
 } // namespace
 
+void FormKeyPress(QChar& key) {
+    if (key == QLatin1Char('.'))
+        key = QLatin1Char(',');
+}
+
 void DecimalCommaFilter::bind(QWidget* control) {
     if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->lineEdit())
         comboBox->lineEdit()->installEventFilter(this);
@@ -43,10 +48,15 @@ bool DecimalCommaFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text() != QLatin1String("."))
+    if (key->text().size() != 1)
         return false;
-    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QStringLiteral(","),
-                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
-    QCoreApplication::sendEvent(watched, &comma);
+    QChar typed = key->text().front();
+    FormKeyPress(typed);
+    if (typed == key->text().front())
+        return false;
+    // The control gets the replaced character in place of the typed one.
+    QKeyEvent replaced(QEvent::KeyPress, typed.unicode(), key->modifiers(), QString(typed),
+                       key->isAutoRepeat(), static_cast<quint16>(key->count()));
+    QCoreApplication::sendEvent(watched, &replaced);
     return true;
 }

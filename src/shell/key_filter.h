@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QChar>
 #include <QObject>
 
 class QWidget;
+
+// The key-press rule of the number inputs: a typed "." becomes ",", every other
+// character passes unchanged.
+void FormKeyPress(QChar& key);
 
 // Turns a typed "." into "," in the controls it is bound to, so a number can be
 // typed with the point key or the keypad. Pasted text is left as it is.
