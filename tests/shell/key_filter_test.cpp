@@ -1,6 +1,8 @@
 #include "shell/key_filter.h"
 #include "support/window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 // A typed point becomes a comma where the filter is bound, and only there.
@@ -25,7 +27,7 @@ private slots:
 
         QTest::keyClicks(typedInto, QStringLiteral("0.45"));
         QCOMPARE(typedInto->text(), QStringLiteral("0,45"));
-        QTest::keyClick(typedInto, Qt::Key_Period, Qt::KeypadModifier, '.');
+        QTest::keyClick(typedInto, Qt::Key_Period, Qt::KeypadModifier);
         QCOMPARE(typedInto->text(), QStringLiteral("0,45,"));
     }
 
@@ -33,7 +35,8 @@ private slots:
         QLineEdit edit;
         DecimalCommaFilter filter;
         filter.bind(&edit);
-        edit.insert(QStringLiteral("1.5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("1.5"));
     }
 
