@@ -1,7 +1,5 @@
 #include "shell/application_setup.h"
 
-#include "shell/error_report.h"
-
 #include <QApplication>
 #include <QFont>
 #include <QIcon>

@@ -1,5 +1,6 @@
 #include "shell/error_report.h"
 
+#include "shell/application_setup.h"
 #include "shell/dialogs.h"
 
 QString reportText(const QString& message) {

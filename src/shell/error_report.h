@@ -6,11 +6,8 @@
 
 class Dialogs;
 
-// The application's title: the caption of the general error report.
-inline const QString applicationTitle = QStringLiteral("Велор");
-
 // The general error report of a failure no handler caught: the application's
-// title, an error icon and the failure's message ending in a full stop.
+// title (applicationTitle), an error icon and the failure's message ending in a full stop.
 void reportFailure(Dialogs& dialogs, const std::exception& failure);
 
 // The report's text: a full stop is added unless the message already ends in

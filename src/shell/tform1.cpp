@@ -28,14 +28,14 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       m_contraction(std::make_unique<Ui::ContractionPage>()),
       m_expansion(std::make_unique<Ui::ExpansionPage>()),
       m_direction(std::make_unique<Ui::DirectionPage>()),
-      m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)),
-      m_keyFilter(new DecimalCommaFilter(this)) {
+      m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)) {
     m_form->setupUi(this);
     buildPages();
     setUpComboBoxes();
     fitCaptionsToText();
     setUpTabOrder();
-    m_keyFilter->bindNumberInputsOf(this);
+    auto* keyFilter = new DecimalCommaFilter(this); // owned by the window
+    keyFilter->bindNumberInputsOf(this);
     wireCommands();
     wireContraction();
     fixWindowGeometry();

@@ -18,8 +18,6 @@
 
 #include <memory>
 
-class DecimalCommaFilter;
-
 namespace Ui {
 class TForm1;
 class ContractionPage;
@@ -67,5 +65,4 @@ private:
     std::unique_ptr<Ui::ExpansionPage> m_expansion;
     std::unique_ptr<Ui::DirectionPage> m_direction;
     std::unique_ptr<Dialogs> m_dialogs;
-    DecimalCommaFilter* m_keyFilter;
 };

@@ -31,11 +31,19 @@ public:
         return control;
     }
 
+    // The line a person types into: an edit, or an editable combo box's line edit.
+    QLineEdit* lineOf(const char* name) {
+        QWidget* control = find<QWidget>(name);
+        auto* comboBox = qobject_cast<QComboBox*>(control);
+        auto* line = comboBox ? comboBox->lineEdit() : qobject_cast<QLineEdit*>(control);
+        if (!line)
+            qFatal("%s takes no typing", name);
+        return line;
+    }
+
     // Selects all the text of an input and types over it; an empty text clears it.
     void typeInto(const char* name, const QString& text) {
-        QWidget* input = find<QWidget>(name);
-        if (auto* comboBox = qobject_cast<QComboBox*>(input))
-            input = comboBox->lineEdit();
+        QLineEdit* input = lineOf(name);
         input->setFocus();
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(input, Qt::Key_Delete);
@@ -53,12 +61,7 @@ public:
 
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
-    QString textOf(const char* name) {
-        QWidget* control = find<QWidget>(name);
-        if (auto* comboBox = qobject_cast<QComboBox*>(control))
-            return comboBox->currentText();
-        return qobject_cast<QLineEdit*>(control)->text();
-    }
+    QString textOf(const char* name) { return lineOf(name)->text(); }
 
     // The font, title and translations the real start-up sets.
     static void setUpApplicationOnce() {
