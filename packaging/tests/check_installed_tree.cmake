@@ -69,3 +69,9 @@ file(READ ${usr}/${metainfo} appstream)
 if(NOT appstream MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launchable>")
     message(FATAL_ERROR "the AppStream data does not launch ${desktop_entry}")
 endif()
+
+# AppStream's own look at the installed tree: the data together with the entry it launches.
+execute_process(COMMAND appstreamcli validate-tree --no-net --strict ${ROOT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate-tree failed on the installed tree")
+endif()
