@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation
+    desktop-file-utils appstream lintian dpkg-dev file
     "$@"
 )
 

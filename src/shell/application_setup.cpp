@@ -32,6 +32,8 @@ void setUpApplication(QApplication& application) {
     // The application's name, not its display name: Qt appends a display name to
     // every window title, and the caption must read exactly "Велор 2.0".
     QApplication::setApplicationName(applicationTitle);
+    // The desktop entry's name: desktops match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELOR_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/velor.svg")));
     QApplication::setFont(windowFont());
     installStandardButtonTexts(application);
