@@ -30,10 +30,11 @@ void FormKeyPress(QChar& key) {
 }
 
 void DecimalCommaFilter::bind(QWidget* control) {
+    // An editable combo box keeps the focus itself and hands typed keys straight
+    // to its line edit, past the line edit's filters, so both are filtered.
+    control->installEventFilter(this);
     if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->lineEdit())
         comboBox->lineEdit()->installEventFilter(this);
-    else
-        control->installEventFilter(this);
 }
 
 void DecimalCommaFilter::bindNumberInputsOf(QWidget* window) {

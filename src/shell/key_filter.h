@@ -15,7 +15,7 @@ class DecimalCommaFilter final : public QObject {
 public:
     using QObject::QObject;
 
-    // Filters the typing of one control; an editable combo box is filtered in
+    // Filters the typing of one control; an editable combo box together with
     // its line edit.
     void bind(QWidget* control);
 

@@ -9,8 +9,10 @@
 #include "ui_expansion_page.h"
 #include "ui_tform1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -47,6 +49,12 @@ void TForm1::buildPages() {
     m_contraction->setupUi(m_form->TabSheet1);
     m_expansion->setupUi(m_form->TabSheet2);
     m_direction->setupUi(m_form->TabSheet3);
+    // The generated setup writes a combo box's start text before it unselects
+    // the item, which empties the text again; writing the texts once more keeps
+    // the start text of a combo box with no item selected.
+    m_contraction->retranslateUi(m_form->TabSheet1);
+    m_expansion->retranslateUi(m_form->TabSheet2);
+    m_direction->retranslateUi(m_form->TabSheet3);
     m_form->PageControl1->setCurrentIndex(0);
 }
 
@@ -86,12 +94,20 @@ void TForm1::setUpTabOrder() {
         setTabOrder(lastFocusable, m_form->BitBtn5);
 }
 
-// Captions take the width of their text, as they were drawn for; only the
-// word-wrapped ones keep the size they were given.
+// Captions, and the radio buttons and check boxes that carry their own, take
+// the width of their text, as they were drawn for; only the word-wrapped
+// labels keep the size they were given.
 void TForm1::fitCaptionsToText() {
-    for (QLabel* caption : findChildren<QLabel*>()) {
-        if (caption->wordWrap())
-            continue;
+    QList<QWidget*> captions;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->wordWrap())
+            captions << label;
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button))
+            captions << button;
+    }
+    for (QWidget* caption : captions) {
         const QSize needed = caption->sizeHint();
         caption->resize(std::max(caption->width(), needed.width()),
                         std::max(caption->height(), needed.height()));

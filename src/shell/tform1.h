@@ -42,7 +42,12 @@ private:
     void AboutMiClick();
 
     // Сужение потока.
+    void VKonfBtnClick();
     void FindVelorKonfBtnClick();
+    void VnSuzhBtnClick();
+    // The inlet confusor's look-up, run by its button and by the transition
+    // search: the mounting and the two combo boxes' texts to the read-out.
+    void VKonfFind();
 
     void buildPages();
     void fixWindowGeometry();

@@ -22,13 +22,15 @@ private slots:
         QComboBox combo(&window);
         combo.setEditable(true);
         DecimalCommaFilter filter;
-        QLineEdit* typedInto = comboBox ? combo.lineEdit() : &edit;
-        filter.bind(comboBox ? static_cast<QWidget*>(&combo) : &edit);
+        // A combo box takes the keys itself and hands them to its line edit.
+        QWidget* typedInto = comboBox ? static_cast<QWidget*>(&combo) : &edit;
+        const QLineEdit* shown = comboBox ? combo.lineEdit() : &edit;
+        filter.bind(typedInto);
 
         QTest::keyClicks(typedInto, QStringLiteral("0.45"));
-        QCOMPARE(typedInto->text(), QStringLiteral("0,45"));
+        QCOMPARE(shown->text(), QStringLiteral("0,45"));
         QTest::keyClick(typedInto, Qt::Key_Period, Qt::KeypadModifier);
-        QCOMPARE(typedInto->text(), QStringLiteral("0,45,"));
+        QCOMPARE(shown->text(), QStringLiteral("0,45,"));
     }
 
     void pastedTextIsLeftAsItIs() {

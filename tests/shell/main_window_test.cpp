@@ -166,20 +166,22 @@ private slots:
         QVERIFY(window.form.isVisible());
     }
 
-    void tabVisitsTheConfusorThenTheExitButton() {
+    void tabVisitsTheConfusorFirstAndTheExitButtonLast() {
         WindowFixture window;
         QTabBar* tabs = window.find<QTabWidget>("PageControl1")->tabBar();
         tabs->setFocus();
         QStringList visited;
-        for (int press = 0; press < 6; ++press) {
+        while (QApplication::focusWidget() != tabs || visited.isEmpty()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
             if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
                 focused = comboBox;
             visited << focused->objectName();
+            QVERIFY2(visited.size() < 100, "Tab never returns to the page tabs");
         }
-        QCOMPARE(visited, (QStringList{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn",
-                                       "BitBtn5", tabs->objectName()}));
+        QCOMPARE(visited.mid(0, 4),
+                 (QStringList{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn"}));
+        QCOMPARE(visited.mid(visited.size() - 2), (QStringList{"BitBtn5", tabs->objectName()}));
     }
 
     void captionsNameTheirControls_data() {
