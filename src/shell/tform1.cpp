@@ -38,6 +38,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keyFilter->bindNumberInputsOf(this);
     wireCommands();
     wireContraction();
+    wireGeometry();
     fixWindowGeometry();
 }
 
@@ -70,6 +71,9 @@ void TForm1::setUpComboBoxes() {
             continue;
         comboBox->setCompleter(nullptr);
         comboBox->setInsertPolicy(QComboBox::NoInsert);
+        // A start text with no item selected: the form keeps it as "startText".
+        if (const QVariant startText = comboBox->property("startText"); startText.isValid())
+            comboBox->setEditText(startText.toString());
     }
 }
 

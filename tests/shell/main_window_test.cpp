@@ -166,20 +166,23 @@ private slots:
         QVERIFY(window.form.isVisible());
     }
 
-    void tabVisitsTheConfusorThenTheExitButton() {
+    void tabVisitsThePageGroupsThenTheExitButton() {
         WindowFixture window;
         QTabBar* tabs = window.find<QTabWidget>("PageControl1")->tabBar();
         tabs->setFocus();
         QStringList visited;
-        for (int press = 0; press < 6; ++press) {
+        for (int press = 0; press < 15; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
             if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
                 focused = comboBox;
             visited << focused->objectName();
         }
-        QCOMPARE(visited, (QStringList{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn",
-                                       "BitBtn5", tabs->objectName()}));
+        QCOMPARE(visited,
+                 (QStringList{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn",
+                              // the transition search; hidden and disabled inputs skipped
+                              "DiffD1", "D1CB", "DiffD2", "D2CB", "KonfGeomRG0", "LEdit", "BitBtn1",
+                              "BitBtn2", "VnezSuzhBtn", "BitBtn5", tabs->objectName()}));
     }
 
     void captionsNameTheirControls_data() {
