@@ -5,7 +5,9 @@
 #include "shell/tform1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +24,11 @@ int main(int argc, char* argv[]) {
         return 1;
     // One calculation, so the picture shows a read-out in use.
     form1.findChild<QPushButton*>(QStringLiteral("FindVelorKonfBtn"))->click();
+    // One section of each transition search rectangular, the other round.
+    form1.findChild<QCheckBox*>(QStringLiteral("D2CB"))->click();
+    form1.findChild<QLineEdit*>(QStringLiteral("h2Edit"))->setText(QStringLiteral("0,4"));
+    form1.findChild<QLineEdit*>(QStringLiteral("b2Edit"))->setText(QStringLiteral("0,2"));
+    form1.findChild<QCheckBox*>(QStringLiteral("DiddDCb"))->click();
     auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);

@@ -40,6 +40,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keyFilter->bindNumberInputsOf(this);
     wireCommands();
     wireContraction();
+    wireGeometry();
     fixWindowGeometry();
 }
 

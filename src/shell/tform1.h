@@ -18,6 +18,8 @@
 
 #include <memory>
 
+class QGroupBox;
+
 namespace Ui {
 class TForm1;
 class ContractionPage;
@@ -49,6 +51,13 @@ private:
     // search: the mounting and the two combo boxes' texts to the read-out.
     void VKonfFind();
 
+    // Transition geometry, on the first two pages.
+    void D1CBClick();
+    void D2CBClick();
+    void DiddDCbClick();
+    void DiffDCb2Click();
+    void KonfGeomRGClick(QGroupBox* radioGroup);
+
     void buildPages();
     void fixWindowGeometry();
     void setUpComboBoxes();
@@ -56,6 +65,7 @@ private:
     void setUpTabOrder();
     void wireCommands();
     void wireContraction();
+    void wireGeometry();
 
     // Connects a signal to a handler through the guard.
     template <typename Sender, typename Signal>
@@ -70,4 +80,11 @@ private:
     std::unique_ptr<Ui::ExpansionPage> m_expansion;
     std::unique_ptr<Ui::DirectionPage> m_direction;
     std::unique_ptr<Dialogs> m_dialogs;
+
+    // The shape of each transition section, flipped by every click on its round
+    // check box; the searches read the check box itself.
+    bool m_firstContractionSectionRound = true;
+    bool m_secondContractionSectionRound = true;
+    bool m_firstExpansionSectionRound = true;
+    bool m_secondExpansionSectionRound = true;
 };

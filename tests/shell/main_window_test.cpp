@@ -166,7 +166,7 @@ private slots:
         QVERIFY(window.form.isVisible());
     }
 
-    void tabVisitsTheConfusorFirstAndTheExitButtonLast() {
+    void tabVisitsThePageGroupsInOrderThenTheExitButton() {
         WindowFixture window;
         QTabBar* tabs = window.find<QTabWidget>("PageControl1")->tabBar();
         tabs->setFocus();
@@ -179,9 +179,16 @@ private slots:
             visited << focused->objectName();
             QVERIFY2(visited.size() < 100, "Tab never returns to the page tabs");
         }
-        QCOMPARE(visited.mid(0, 4),
-                 (QStringList{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn"}));
-        QCOMPARE(visited.mid(visited.size() - 2), (QStringList{"BitBtn5", tabs->objectName()}));
+        // The groups in their order, hidden and disabled inputs skipped, then "Выход".
+        const QStringList confusor{"ColKonf1", "StrKonf1", "VelorKonf", "FindVelorKonfBtn"};
+        const QStringList inletConfusor{"VZapodl", "ColKonf", "StrKonf", "VKonfVelor", "VKonfBtn"};
+        const QStringList transitionSearch{"DiffD1",  "D1CB",        "DiffD2",
+                                           "D2CB",    "KonfGeomRG0", "LEdit",
+                                           "BitBtn1", "BitBtn2",     "VnezSuzhBtn"};
+        const QStringList suddenContraction{"VnSuzhCb", "VnSuzhBtn", "VnSuzhLe"};
+        const QStringList exitThenTabs{"BitBtn5", tabs->objectName()};
+        QCOMPARE(visited,
+                 confusor + inletConfusor + transitionSearch + suddenContraction + exitThenTabs);
     }
 
     void captionsNameTheirControls_data() {

@@ -1,0 +1,32 @@
+#include "geometry/section_reading.h"
+
+#include "lookup/number_text.h"
+
+namespace velor {
+
+std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts,
+                                                     SectionPlace place) {
+    if (texts.round) {
+        if (!passesTextTest(texts.diameter))
+            return std::nullopt;
+        return roundSection(parseNumber(texts.diameter), place);
+    }
+    if (!passesTextTest(texts.h) || !passesTextTest(texts.b))
+        return std::nullopt;
+    const double h = parseNumber(texts.h);
+    const double b = parseNumber(texts.b);
+    return rectangularSection(h, b);
+}
+
+std::optional<double> readPlainArea(const SectionTexts& texts) {
+    if (texts.round) {
+        if (texts.diameter.empty())
+            return std::nullopt;
+        return plainRoundArea(parseNumber(texts.diameter));
+    }
+    const double b = parseNumber(texts.b);
+    const double h = parseNumber(texts.h);
+    return plainRectangularArea(b, h);
+}
+
+} // namespace velor
