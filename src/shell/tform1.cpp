@@ -38,6 +38,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keyFilter->bindNumberInputsOf(this);
     wireCommands();
     wireContraction();
+    wireExpansion();
     fixWindowGeometry();
 }
 

@@ -44,6 +44,10 @@ private:
     // Сужение потока.
     void FindVelorKonfBtnClick();
 
+    // Расширение потока.
+    void DiffBtnClick();
+    void VnRasshBtnClick();
+
     void buildPages();
     void fixWindowGeometry();
     void setUpComboBoxes();
@@ -51,6 +55,7 @@ private:
     void setUpTabOrder();
     void wireCommands();
     void wireContraction();
+    void wireExpansion();
 
     // Connects a signal to a handler through the guard.
     template <typename Sender, typename Signal>
