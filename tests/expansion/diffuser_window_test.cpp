@@ -111,11 +111,8 @@ private slots:
         line->setFocus();
         QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(line, Qt::Key_Minus);
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& report = window.messages.shown.front();
-        QCOMPARE(report.kind, QStringLiteral("error"));
-        QCOMPARE(report.caption, QStringLiteral("Велор"));
-        QCOMPARE(report.text, QStringLiteral("'-' is not a valid floating point value."));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"error", "Велор", "'-' is not a valid floating point value."}));
         QCOMPARE(window.textOf("DiffVelor"), QStringLiteral("0,12"));
     }
 

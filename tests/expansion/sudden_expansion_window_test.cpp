@@ -69,11 +69,9 @@ private slots:
         window.click("VnRasshBtn");
         window.typeInto("VnRasshCb", QString());
         window.click("VnRasshBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& warning = window.messages.shown.front();
-        QCOMPARE(warning.kind, QStringLiteral("warning"));
-        QCOMPARE(warning.caption, QStringLiteral("Ошибка"));
-        QCOMPARE(warning.text, QStringLiteral("Должно быть известно отношение площадей F1/F2"));
+        QCOMPARE(
+            window.messages.onlyOne(),
+            (QStringList{"warning", "Ошибка", "Должно быть известно отношение площадей F1/F2"}));
         QCOMPARE(window.textOf("VnRasshLe"), QStringLiteral("1"));
     }
 
@@ -82,11 +80,8 @@ private slots:
         window.click("VnRasshBtn");
         window.typeInto("VnRasshCb", QStringLiteral("abc"));
         window.click("VnRasshBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& report = window.messages.shown.front();
-        QCOMPARE(report.kind, QStringLiteral("error"));
-        QCOMPARE(report.caption, QStringLiteral("Велор"));
-        QCOMPARE(report.text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"error", "Велор", "'abc' is not a valid floating point value."}));
         QCOMPARE(window.textOf("VnRasshLe"), QStringLiteral("1"));
     }
 };
