@@ -30,10 +30,12 @@ void FormKeyPress(QChar& key) {
 }
 
 void DecimalCommaFilter::bind(QWidget* control) {
+    // The keyboard's keys reach an editable combo box itself, which hands them
+    // to its line edit directly, past any filter there; keys sent to the line
+    // edit go through the line edit's own filter.
+    control->installEventFilter(this);
     if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->lineEdit())
         comboBox->lineEdit()->installEventFilter(this);
-    else
-        control->installEventFilter(this);
 }
 
 void DecimalCommaFilter::bindNumberInputsOf(QWidget* window) {

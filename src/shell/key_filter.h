@@ -15,8 +15,8 @@ class DecimalCommaFilter final : public QObject {
 public:
     using QObject::QObject;
 
-    // Filters the typing of one control; an editable combo box is filtered in
-    // its line edit.
+    // Filters the typing of one control; an editable combo box is filtered both
+    // where the keyboard's keys arrive and in its line edit.
     void bind(QWidget* control);
 
     // Binds every control of the window that takes numbers with the comma.

@@ -12,11 +12,15 @@ class KeyFilterTest : public QObject {
 private slots:
     void typedPointBecomesComma_data() {
         QTest::addColumn<bool>("comboBox");
-        QTest::newRow("edit") << false;
-        QTest::newRow("editable combo box") << true;
+        QTest::addColumn<bool>("keysAtTheLineEdit");
+        QTest::newRow("edit") << false << true;
+        QTest::newRow("editable combo box, keys at its line edit") << true << true;
+        // Where the keyboard sends them: the combo box passes them on itself.
+        QTest::newRow("editable combo box, keys at the box") << true << false;
     }
     void typedPointBecomesComma() {
         QFETCH(bool, comboBox);
+        QFETCH(bool, keysAtTheLineEdit);
         QWidget window;
         QLineEdit edit(&window);
         QComboBox combo(&window);
@@ -24,10 +28,11 @@ private slots:
         DecimalCommaFilter filter;
         QLineEdit* typedInto = comboBox ? combo.lineEdit() : &edit;
         filter.bind(comboBox ? static_cast<QWidget*>(&combo) : &edit);
+        QWidget* keysTo = keysAtTheLineEdit ? static_cast<QWidget*>(typedInto) : &combo;
 
-        QTest::keyClicks(typedInto, QStringLiteral("0.45"));
+        QTest::keyClicks(keysTo, QStringLiteral("0.45"));
         QCOMPARE(typedInto->text(), QStringLiteral("0,45"));
-        QTest::keyClick(typedInto, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(keysTo, Qt::Key_Period, Qt::KeypadModifier);
         QCOMPARE(typedInto->text(), QStringLiteral("0,45,"));
     }
 

@@ -42,12 +42,14 @@ public:
     }
 
     // Selects all the text of an input and types over it; an empty text clears it.
+    // The keys go where the keyboard sends them: to the focused control, which
+    // for an editable combo box is the combo box itself, not its line edit.
     void typeInto(const char* name, const QString& text) {
-        QLineEdit* input = lineOf(name);
-        input->setFocus();
-        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(input, Qt::Key_Delete);
-        QTest::keyClicks(input, text);
+        lineOf(name)->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focused, Qt::Key_Delete);
+        QTest::keyClicks(focused, text);
     }
 
     // Opens a combo box's list and clicks one of its items.
