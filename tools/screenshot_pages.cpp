@@ -20,8 +20,9 @@ int main(int argc, char* argv[]) {
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1))
         return 1;
-    // One calculation, so the picture shows a read-out in use.
-    form1.findChild<QPushButton*>(QStringLiteral("FindVelorKonfBtn"))->click();
+    // Some calculations, so the pictures show read-outs in use.
+    for (const char* search : {"FindVelorKonfBtn", "DiffBtn", "VnRasshBtn"})
+        form1.findChild<QPushButton*>(QLatin1String(search))->click();
     auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
