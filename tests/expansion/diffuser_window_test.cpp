@@ -1,4 +1,4 @@
-#include "support/window_fixture.h"
+#include "expansion/expansion_page_fixture.h"
 
 #include <QtTest>
 
@@ -18,6 +18,8 @@ private slots:
                                       << "0,1";
         QTest::newRow("typed ratio") << "type StrDiff 0,6"
                                      << "0,05";
+        QTest::newRow("ratio chosen with the arrow key") << "arrow StrDiff"
+                                                         << "0,1";
         QTest::newRow("section type") << "click DiffTypeRgRectangular"
                                       << "0,14";
         QTest::newRow("Искать!") << "click DiffBtn"
@@ -26,7 +28,7 @@ private slots:
     void readoutFillsAtTheFirstChange() {
         QFETCH(QString, change);
         QFETCH(QString, shown);
-        WindowFixture window;
+        ExpansionPageFixture window;
         QCOMPARE(window.textOf("ColDiff"), QStringLiteral("5"));
         QCOMPARE(window.textOf("StrDiff"), QStringLiteral("0,2"));
         QCOMPARE(window.textOf("DiffVelor"), QString());
@@ -36,6 +38,8 @@ private slots:
             window.typeInto(control.constData(), step[2]);
         else if (step[0] == "pick")
             window.pickItem(control.constData(), step[2]);
+        else if (step[0] == "arrow")
+            window.pressDown(control.constData());
         else
             window.click(control.constData());
         QCOMPARE(window.textOf("DiffVelor"), shown);
@@ -43,7 +47,7 @@ private slots:
     }
 
     void typingRecomputesAtEachKeystroke() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.typeInto("ColDiff", QString());
         QLineEdit* angle = window.lineOf("ColDiff");
         QTest::keyClick(angle, Qt::Key_1);
@@ -55,14 +59,14 @@ private slots:
     }
 
     void aTypedPointBecomesACommaAndCounts() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.typeInto("StrDiff", QStringLiteral("0.45"));
         QCOMPARE(window.textOf("StrDiff"), QStringLiteral("0,45"));
         QCOMPARE(window.textOf("DiffVelor"), QStringLiteral("0,07"));
     }
 
     void switchingTheSectionTypeReplacesTheReadoutAtOnce() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.typeInto("ColDiff", QStringLiteral("18"));
         QCOMPARE(window.textOf("DiffVelor"), QStringLiteral("0,22"));
         window.click("DiffTypeRgRectangular");
@@ -73,7 +77,7 @@ private slots:
     }
 
     void theRectangularTypeStaysForLaterChanges() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("DiffTypeRgRectangular");
         window.typeInto("ColDiff", QStringLiteral("35"));
         window.typeInto("StrDiff", QStringLiteral("0,55"));
@@ -87,7 +91,7 @@ private slots:
     }
     void anEmptiedInputEmptiesTheReadoutSilently() {
         QFETCH(QString, emptied);
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("DiffBtn");
         QCOMPARE(window.textOf("DiffVelor"), QStringLiteral("0,12"));
         window.typeInto(emptied.toLatin1().constData(), QString());
@@ -105,7 +109,7 @@ private slots:
     }
     void aLoneMinusIsReportedAtOnceAndTheReadoutKept() {
         QFETCH(QString, input);
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("DiffBtn");
         QLineEdit* line = window.lineOf(input.toLatin1().constData());
         line->setFocus();
@@ -141,7 +145,7 @@ private slots:
         QFETCH(bool, throughLineEdit);
         QFETCH(QString, written);
         QFETCH(QString, shownOnSearch);
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("DiffBtn");
         window.find<QLineEdit>("DiffVelor")->setText(QStringLiteral("kept"));
         auto* comboBox = window.find<QComboBox>(input.toLatin1().constData());

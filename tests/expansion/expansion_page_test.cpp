@@ -1,4 +1,4 @@
-#include "support/window_fixture.h"
+#include "expansion/expansion_page_fixture.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ private slots:
     void listsOfferTheirItems() {
         QFETCH(QString, list);
         QFETCH(QStringList, items);
-        WindowFixture window;
+        ExpansionPageFixture window;
         auto* comboBox = window.find<QComboBox>(list.toLatin1().constData());
         QStringList offered;
         for (int item = 0; item < comboBox->count(); ++item)
@@ -42,13 +42,24 @@ private slots:
     }
 
     void theRoundTypeIsSelectedAtStart() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         QVERIFY(window.find<QRadioButton>("DiffTypeRgRound")->isChecked());
         QVERIFY(!window.find<QRadioButton>("DiffTypeRgRectangular")->isChecked());
     }
 
+    void tabVisitsTheDiffuserTopDown() {
+        ExpansionPageFixture window;
+        window.find<QWidget>("DiffTypeRgRound")->setFocus();
+        QStringList visited;
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"ColDiff", "StrDiff", "DiffVelor", "DiffBtn"}));
+    }
+
     void theNoteWrapsInsideItsGroup() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         auto* note = window.find<QLabel>("Label1");
         QVERIFY(note->wordWrap());
         QVERIFY(note->text().startsWith(QStringLiteral("Внимание! Для перехода")));
@@ -93,7 +104,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(QString, group);
-        WindowFixture window;
+        ExpansionPageFixture window;
         QAccessibleInterface* named =
             QAccessible::queryAccessibleInterface(window.find<QWidget>(control.toLatin1()));
         // Its own name (a button's caption) and the names of what labels it (the
@@ -106,7 +117,7 @@ private slots:
     }
 
     void theTypeGroupIsFoundByItsTitle() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         auto* types = window.find<QGroupBox>("DiffTypeRg");
         QCOMPARE(types->title(), QStringLiteral("Тип диффузора"));
         QCOMPARE(QAccessible::queryAccessibleInterface(types)->text(QAccessible::Name),

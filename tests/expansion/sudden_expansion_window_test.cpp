@@ -1,4 +1,4 @@
-#include "support/window_fixture.h"
+#include "expansion/expansion_page_fixture.h"
 
 #include <QtTest>
 
@@ -9,7 +9,7 @@ class SuddenExpansionWindowTest : public QObject {
 
 private slots:
     void startValueWaitsForTheButton() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         QCOMPARE(window.textOf("VnRasshCb"), QStringLiteral("0"));
         QCOMPARE(window.textOf("VnRasshLe"), QString());
         window.click("VnRasshBtn");
@@ -38,7 +38,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shownInList);
         QFETCH(QString, shown);
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.typeInto("VnRasshCb", typed);
         QCOMPARE(window.textOf("VnRasshCb"), shownInList);
         QCOMPARE(window.textOf("VnRasshLe"), QString());
@@ -48,16 +48,19 @@ private slots:
     }
 
     void pickingFromTheListShowsAtOnce() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.pickItem("VnRasshCb", QStringLiteral("0,6"));
         QCOMPARE(window.textOf("VnRasshLe"), QStringLiteral("0,16"));
         window.pickItem("VnRasshCb", QStringLiteral("0,3"));
         QCOMPARE(window.textOf("VnRasshLe"), QStringLiteral("0,5"));
+        window.pressDown("VnRasshCb"); // the next item, chosen with the keyboard
+        QCOMPARE(window.textOf("VnRasshCb"), QStringLiteral("0,4"));
+        QCOMPARE(window.textOf("VnRasshLe"), QStringLiteral("0,36"));
     }
 
     // The sudden-change search writes the ratio and runs the look-up itself.
     void aTextWrittenByTheProgramRunsNothing() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.find<QComboBox>("VnRasshCb")->setEditText(QStringLiteral("0,6"));
         QCOMPARE(window.textOf("VnRasshLe"), QString());
         window.click("VnRasshBtn");
@@ -65,7 +68,7 @@ private slots:
     }
 
     void anEmptiedRatioIsWarnedAndTheReadoutKept() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("VnRasshBtn");
         window.typeInto("VnRasshCb", QString());
         window.click("VnRasshBtn");
@@ -76,7 +79,7 @@ private slots:
     }
 
     void anUnreadableRatioGoesToTheGeneralErrorReport() {
-        WindowFixture window;
+        ExpansionPageFixture window;
         window.click("VnRasshBtn");
         window.typeInto("VnRasshCb", QStringLiteral("abc"));
         window.click("VnRasshBtn");
