@@ -22,8 +22,9 @@ int main(int argc, char* argv[]) {
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1))
         return 1;
-    // One calculation, so the picture shows a read-out in use.
-    form1.findChild<QPushButton*>(QStringLiteral("FindVelorKonfBtn"))->click();
+    // Some calculations, so the pictures show read-outs in use.
+    for (const char* search : {"FindVelorKonfBtn", "DiffBtn", "VnRasshBtn"})
+        form1.findChild<QPushButton*>(QLatin1String(search))->click();
     // One section of each transition search rectangular, the other round.
     form1.findChild<QCheckBox*>(QStringLiteral("D2CB"))->click();
     form1.findChild<QLineEdit*>(QStringLiteral("h2Edit"))->setText(QStringLiteral("0,4"));

@@ -41,6 +41,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireCommands();
     wireContraction();
     wireGeometry();
+    wireExpansion();
     fixWindowGeometry();
 }
 

@@ -58,6 +58,10 @@ private:
     void DiffDCb2Click();
     void KonfGeomRGClick(QGroupBox* radioGroup);
 
+    // Расширение потока.
+    void DiffBtnClick();
+    void VnRasshBtnClick();
+
     void buildPages();
     void fixWindowGeometry();
     void setUpComboBoxes();
@@ -66,6 +70,7 @@ private:
     void wireCommands();
     void wireContraction();
     void wireGeometry();
+    void wireExpansion();
 
     // Connects a signal to a handler through the guard.
     template <typename Sender, typename Signal>

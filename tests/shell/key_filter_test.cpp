@@ -12,25 +12,28 @@ class KeyFilterTest : public QObject {
 private slots:
     void typedPointBecomesComma_data() {
         QTest::addColumn<bool>("comboBox");
-        QTest::newRow("edit") << false;
-        QTest::newRow("editable combo box") << true;
+        QTest::addColumn<bool>("keysAtTheLineEdit");
+        QTest::newRow("edit") << false << true;
+        QTest::newRow("editable combo box, keys at its line edit") << true << true;
+        // Where the keyboard sends them: the combo box passes them on itself.
+        QTest::newRow("editable combo box, keys at the box") << true << false;
     }
     void typedPointBecomesComma() {
         QFETCH(bool, comboBox);
+        QFETCH(bool, keysAtTheLineEdit);
         QWidget window;
         QLineEdit edit(&window);
         QComboBox combo(&window);
         combo.setEditable(true);
         DecimalCommaFilter filter;
-        // A combo box takes the keys itself and hands them to its line edit.
-        QWidget* typedInto = comboBox ? static_cast<QWidget*>(&combo) : &edit;
-        const QLineEdit* shown = comboBox ? combo.lineEdit() : &edit;
-        filter.bind(typedInto);
+        QLineEdit* typedInto = comboBox ? combo.lineEdit() : &edit;
+        filter.bind(comboBox ? static_cast<QWidget*>(&combo) : &edit);
+        QWidget* keysTo = keysAtTheLineEdit ? static_cast<QWidget*>(typedInto) : &combo;
 
-        QTest::keyClicks(typedInto, QStringLiteral("0.45"));
-        QCOMPARE(shown->text(), QStringLiteral("0,45"));
-        QTest::keyClick(typedInto, Qt::Key_Period, Qt::KeypadModifier);
-        QCOMPARE(shown->text(), QStringLiteral("0,45,"));
+        QTest::keyClicks(keysTo, QStringLiteral("0.45"));
+        QCOMPARE(typedInto->text(), QStringLiteral("0,45"));
+        QTest::keyClick(keysTo, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(typedInto->text(), QStringLiteral("0,45,"));
     }
 
     void pastedTextIsLeftAsItIs() {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the window asked to show, in order.
 struct ShownMessage {
@@ -15,6 +16,13 @@ struct ShownMessage {
 struct MessageLog {
     QList<ShownMessage> shown;
     bool confirmAnswer = true; // the scripted answer to every question
+
+    // Kind, caption and text of the one message shown; how many there were otherwise.
+    QStringList onlyOne() const {
+        if (shown.size() != 1)
+            return {QStringLiteral("%1 messages").arg(shown.size())};
+        return {shown.front().kind, shown.front().caption, shown.front().text};
+    }
 };
 
 // Stands in for the real message boxes: records each one and answers at once.

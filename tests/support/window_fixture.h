@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +61,18 @@ public:
         QAbstractItemView* list = comboBox->view();
         const QModelIndex index = comboBox->model()->index(comboBox->findText(item), 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    // Clicks the tab of a page, counted from 0.
+    void showPage(int page) {
+        QTabBar* tabs = find<QTabWidget>("PageControl1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    }
+
+    // Chooses the next item of a combo box's list with the arrow key.
+    void pressDown(const char* name) {
+        lineOf(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
 
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velor {
+
+// The diffuser's cross-section picks its table.
+enum class DiffuserSection { Round, Rectangular };
+
+// Local loss coefficient of a diffuser (a duct widening gradually from F1 to F2)
+// from its opening angle in degrees and its area ratio n = F1/F2, rounded first
+// to four and then to three decimal places.
+double diffuserCoefficient(DiffuserSection section, double angleDegrees, double areaRatio);
+
+} // namespace velor
