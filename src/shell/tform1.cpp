@@ -38,6 +38,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keyFilter->bindNumberInputsOf(this);
     wireCommands();
     wireContraction();
+    wireDirection();
     fixWindowGeometry();
 }
 
@@ -63,13 +64,17 @@ void TForm1::fixWindowGeometry() {
 }
 
 // Editable combo boxes take exactly what is typed: no inline completion (it
-// would turn a typed "1" into "10") and no new items on Enter.
+// would turn a typed "1" into "10") and no new items on Enter. A form gives a
+// start text with no item selected as the property "startText": the forms
+// select their items last, which would clear a text given any other way.
 void TForm1::setUpComboBoxes() {
     for (QComboBox* comboBox : findChildren<QComboBox*>()) {
         if (!comboBox->isEditable())
             continue;
         comboBox->setCompleter(nullptr);
         comboBox->setInsertPolicy(QComboBox::NoInsert);
+        if (const QVariant startText = comboBox->property("startText"); startText.isValid())
+            comboBox->setEditText(startText.toString());
     }
 }
 

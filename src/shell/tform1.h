@@ -44,6 +44,20 @@ private:
     // Сужение потока.
     void FindVelorKonfBtnClick();
 
+    // Изменение направления потока.
+    void BitBtn4Click();
+    void OtvRgClick();
+    void OtvSaLeChange();
+    void KolenoCbChange();
+    void KolenoRgClick();
+    void KolenoAChange();
+    void UtkaBtnClick();
+    void UtkaRgClick();
+    void UtkaALeChange();
+    void UtkaLLeChange();
+    // The correction C of a rectangular section from its sides a and b.
+    double FindC(double a, double b);
+
     void buildPages();
     void fixWindowGeometry();
     void setUpComboBoxes();
@@ -51,6 +65,7 @@ private:
     void setUpTabOrder();
     void wireCommands();
     void wireContraction();
+    void wireDirection();
 
     // Connects a signal to a handler through the guard.
     template <typename Sender, typename Signal>
