@@ -42,11 +42,6 @@ void TForm1::OtvRgClick() {
 
 void TForm1::OtvSaLeChange() {
     Ui::DirectionPage& page = *m_direction;
-    if (!page.OtvRgRectangular->isChecked())
-        return;
-    const std::optional<Sides> sides = givenSides(*page.OtvSaLe, *page.OtvSbLe);
-    if (!sides)
-        return;
-    page.OtvScLe->setText(displayed(FindC(sides->a, sides->b)));
-    BitBtn4Click();
+    if (showCorrectionOfSides(*page.OtvRgRectangular, *page.OtvSaLe, *page.OtvSbLe, *page.OtvScLe))
+        BitBtn4Click();
 }

@@ -2,6 +2,8 @@
 // calculators share; each calculator's handlers live in its own file.
 
 #include "direction/aspect_ratio_correction.h"
+#include "direction/direction_controls.h"
+#include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_direction_page.h"
 
@@ -38,4 +40,15 @@ void TForm1::wireDirection() {
 
 double TForm1::FindC(double a, double b) {
     return velor::aspectRatioCorrection(a, b);
+}
+
+bool TForm1::showCorrectionOfSides(const QAbstractButton& rectangular, const QLineEdit& sideA,
+                                   const QLineEdit& sideB, QLineEdit& shownIn) {
+    if (!rectangular.isChecked())
+        return false;
+    const std::optional<Sides> sides = givenSides(sideA, sideB);
+    if (!sides)
+        return false;
+    shownIn.setText(displayed(FindC(sides->a, sides->b)));
+    return true;
 }

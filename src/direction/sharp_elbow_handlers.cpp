@@ -33,11 +33,7 @@ void TForm1::KolenoRgClick() {
 
 void TForm1::KolenoAChange() {
     Ui::DirectionPage& page = *m_direction;
-    if (!page.KolenoRgRectangular->isChecked())
-        return;
-    const std::optional<Sides> sides = givenSides(*page.KolenoA, *page.KolenoB);
-    if (!sides)
-        return;
-    page.KolenoC->setText(displayed(FindC(sides->a, sides->b)));
-    KolenoCbChange();
+    if (showCorrectionOfSides(*page.KolenoRgRectangular, *page.KolenoA, *page.KolenoB,
+                              *page.KolenoC))
+        KolenoCbChange();
 }

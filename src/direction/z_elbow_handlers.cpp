@@ -47,12 +47,9 @@ void TForm1::UtkaRgClick() {
 
 void TForm1::UtkaALeChange() {
     Ui::DirectionPage& page = *m_direction;
-    if (!page.UtkaRgRectangular->isChecked())
+    if (!showCorrectionOfSides(*page.UtkaRgRectangular, *page.UtkaALe, *page.UtkaBLe,
+                               *page.UtkaCLe))
         return;
-    const std::optional<Sides> sides = givenSides(*page.UtkaALe, *page.UtkaBLe);
-    if (!sides)
-        return;
-    page.UtkaCLe->setText(displayed(FindC(sides->a, sides->b)));
     UtkaLLeChange();
     UtkaBtnClick();
 }

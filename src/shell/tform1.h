@@ -18,6 +18,9 @@
 
 #include <memory>
 
+class QAbstractButton;
+class QLineEdit;
+
 namespace Ui {
 class TForm1;
 class ContractionPage;
@@ -57,6 +60,10 @@ private:
     void UtkaLLeChange();
     // The correction C of a rectangular section from its sides a and b.
     double FindC(double a, double b);
+    // Writes C from the sides once the section is rectangular and both sides
+    // are given; whether it did.
+    bool showCorrectionOfSides(const QAbstractButton& rectangular, const QLineEdit& sideA,
+                               const QLineEdit& sideB, QLineEdit& shownIn);
 
     void buildPages();
     void fixWindowGeometry();

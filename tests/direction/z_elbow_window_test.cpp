@@ -151,6 +151,19 @@ private slots:
         QCOMPARE(window.textOf("Utka"), QStringLiteral("1,5295")); // 1.61 × 0.95
     }
 
+    void theProgramsWriteOfTheRatioRunsNothing() {
+        DirectionWindow window;
+        window.click("UtkaRgRectangular");
+        window.typeInto("UtkaLLe", QStringLiteral("1E300"));  // b is "0": nothing runs
+        window.typeInto("UtkaBLe", QStringLiteral("1E-300")); // a is "0": nothing runs
+        window.typeInto("UtkaCLe", QStringLiteral("1"));
+        window.click("UtkaBtn");
+        // l/b = 1E600 is written, then fails to read back: one report, as the
+        // write started no second look-up.
+        QCOMPARE(window.textOf("UtkaColCb"), QStringLiteral("1E600"));
+        QCOMPARE(window.reported(), QStringLiteral("Floating point overflow."));
+    }
+
     void zeroOverZeroIsReportedAndNothingWritten() {
         DirectionWindow window;
         window.click("UtkaBtn");
