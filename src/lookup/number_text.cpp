@@ -123,8 +123,8 @@ struct DecimalDigits {
     int pointPosition = 0;
 };
 
-DecimalDigits decimalDigits(double value) {
-    char buffer[40]; // d.dddddddddddddde±xxx
+template <typename Number> DecimalDigits decimalDigits(Number value) {
+    char buffer[40]; // d.dddddddddddddde±xxxx
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                        std::chars_format::scientific, 14);
     const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
@@ -205,7 +205,9 @@ bool passesTextTest(std::string_view text) {
         });
 }
 
-std::string displayText(double value) {
+namespace {
+
+template <typename Number> std::string shownInGeneralFormat(Number value) {
     if (value == 0)
         return "0";
     if (std::isnan(value))
@@ -216,6 +218,16 @@ std::string displayText(double value) {
     const DecimalDigits number = decimalDigits(value);
     const bool fixed = number.pointPosition >= -3 && number.pointPosition <= 15;
     return (value < 0 ? "-" : "") + (fixed ? fixedNotation(number) : scientificNotation(number));
+}
+
+} // namespace
+
+std::string displayText(double value) {
+    return shownInGeneralFormat(value);
+}
+
+std::string displayText(long double value) {
+    return shownInGeneralFormat(value);
 }
 
 } // namespace velor

@@ -23,5 +23,8 @@ bool passesTextTest(std::string_view text);
 // The general number format with the decimal comma: 15 significant digits,
 // trailing zeros dropped, fixed notation from 0,0001 up to below 1E15.
 std::string displayText(double value);
+// The same for a long double shown as it was formed, before it is ever stored
+// as a double: its 15 digits come from the extended value itself.
+std::string displayText(long double value);
 
 } // namespace velor

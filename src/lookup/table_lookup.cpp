@@ -8,13 +8,24 @@
 
 namespace velor {
 
-Bracket bracketOf(std::span<const double> axis, double value) {
+namespace {
+
+// The first breakpoint not less than the value, one back when it is greater.
+std::size_t indexOf(std::span<const double> axis, double value) {
     const std::size_t last = axis.size() - 1;
     std::size_t k = 0;
     while (k < last && axis[k] < value)
         ++k;
     if (k > 0 && axis[k] > value)
         --k;
+    return k;
+}
+
+} // namespace
+
+Bracket bracketOf(std::span<const double> axis, double value) {
+    const std::size_t last = axis.size() - 1;
+    const std::size_t k = indexOf(axis, value);
     if (k == last || !(value > axis[k]))
         return {k, 0.0};
     const long double offset = static_cast<long double>(value) - axis[k];
@@ -33,7 +44,18 @@ double interpolate(std::span<const double> coefficients, Bracket at) {
     return blend(coefficients[at.index], coefficients[at.index + 1], at.weight);
 }
 
-double roundedTo(double value, int places) {
+double interpolateDirectly(std::span<const double> axis, std::span<const double> coefficients,
+                           double value) {
+    const std::size_t k = indexOf(axis, value);
+    if (k == axis.size() - 1 || !(value > axis[k]))
+        return coefficients[k];
+    const long double rise = static_cast<long double>(coefficients[k + 1]) - coefficients[k];
+    const long double product = rise * (static_cast<long double>(value) - axis[k]);
+    const long double span = static_cast<long double>(axis[k + 1]) - axis[k];
+    return storedAsDouble(coefficients[k] + quotient(product, span));
+}
+
+double roundedTo(long double value, int places) {
     long double power = 1; // exact: 10^places has at most 27 digits for places <= 27
     for (int i = 0; i < places; ++i)
         power *= 10;

@@ -52,10 +52,20 @@ double interpolate(const Grid<Rows, Columns>& grid, Bracket row, Bracket column)
     return blend(lower, interpolate(grid[row.index + 1], column), row.weight);
 }
 
+// The direction-change tables' own expression, with no weight stored:
+// c[i] + (c[i+1] - c[i]) × (value - x[i]) / (x[i+1] - x[i]), evaluated left to
+// right in long double (the product first, then the quotient), the result
+// stored as a double. It differs from interpolate(bracketOf()) in the last bit,
+// which decides some rounded results. A value beyond an end of the axis is held
+// at that end.
+double interpolateDirectly(std::span<const double> axis, std::span<const double> coefficients,
+                           double value);
+
 // Rounds to the given number of decimal places the way the tables were made:
 // value / f rounded half-to-even to an integer, times f, where f is the double
-// nearest to 10^-places. Throws FloatError (invalid operation) when the
-// integer does not fit 64 bits.
-double roundedTo(double value, int places);
+// nearest to 10^-places. A long double value (a product not yet stored) is
+// rounded as it stands. Throws FloatError (invalid operation) when the integer
+// does not fit 64 bits.
+double roundedTo(long double value, int places);
 
 } // namespace velor

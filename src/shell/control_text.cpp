@@ -9,3 +9,7 @@ double numberIn(const QString& text) {
 QString displayed(double value) {
     return QString::fromStdString(velor::displayText(value));
 }
+
+QString displayed(long double value) {
+    return QString::fromStdString(velor::displayText(value));
+}

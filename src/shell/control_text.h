@@ -10,3 +10,5 @@ double numberIn(const QString& text);
 
 // The text a read-out shows for a value, with the decimal comma.
 QString displayed(double value);
+// The same for a long double shown as it was formed.
+QString displayed(long double value);

@@ -42,6 +42,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireContraction();
     wireGeometry();
     wireExpansion();
+    wireDirection();
     fixWindowGeometry();
 }
 

@@ -19,6 +19,8 @@
 #include <memory>
 
 class QGroupBox;
+class QAbstractButton;
+class QLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -62,6 +64,24 @@ private:
     void DiffBtnClick();
     void VnRasshBtnClick();
 
+    // Изменение направления потока.
+    void BitBtn4Click();
+    void OtvRgClick();
+    void OtvSaLeChange();
+    void KolenoCbChange();
+    void KolenoRgClick();
+    void KolenoAChange();
+    void UtkaBtnClick();
+    void UtkaRgClick();
+    void UtkaALeChange();
+    void UtkaLLeChange();
+    // The correction C of a rectangular section from its sides a and b.
+    double FindC(double a, double b);
+    // Writes C from the sides once the section is rectangular and both sides
+    // are given; whether it did.
+    bool showCorrectionOfSides(const QAbstractButton& rectangular, const QLineEdit& sideA,
+                               const QLineEdit& sideB, QLineEdit& shownIn);
+
     void buildPages();
     void fixWindowGeometry();
     void setUpComboBoxes();
@@ -71,6 +91,7 @@ private:
     void wireContraction();
     void wireGeometry();
     void wireExpansion();
+    void wireDirection();
 
     // Connects a signal to a handler through the guard.
     template <typename Sender, typename Signal>

@@ -147,5 +147,14 @@ INSTANTIATE_TEST_SUITE_P(Scientific, Display,
                                          DisplayCase{"FromTenToTheFifteen", 1e15, "1E15"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DisplayOfLongDouble, ShowsTheExtendedValueAsFormed) {
+    EXPECT_EQ(displayText(1.0L / 3), "0,333333333333333");
+    EXPECT_EQ(displayText(0.13L * 1.07), "0,1391");
+    EXPECT_EQ(displayText(-2.5L), "-2,5");
+    EXPECT_EQ(displayText(0.0L), "0");
+    // Beyond the double range, as a product of two doubles can be.
+    EXPECT_EQ(displayText(1e308L * 10), "1E309");
+}
+
 } // namespace
 } // namespace velor

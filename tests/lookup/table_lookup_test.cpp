@@ -82,6 +82,27 @@ TEST(BilinearInterpolation, ARowBreakpointDoesNotReadTheNextRow) {
     EXPECT_EQ(interpolate(grid, bracketOf(rowAxis, 0.15), bracketOf(axis, 15)), 5.5);
 }
 
+// The direction-change tables' own expression against the stored-weight form.
+constexpr std::array<double, 3> zAxis{0, 0.4, 0.6};
+constexpr std::array<double, 3> zCoefficients{0, 0.62, 0.9};
+
+TEST(DirectInterpolation, KeepsTheLastBitThatAStoredWeightLoses) {
+    // 0.62 × 0.25 / 0.4 = 0.38749999...; the stored weight 0.625 gives 0.3875 and rounds up.
+    EXPECT_EQ(displayText(roundedTo(interpolateDirectly(zAxis, zCoefficients, 0.25), 3)), "0,387");
+    EXPECT_EQ(displayText(roundedTo(interpolate(zCoefficients, bracketOf(zAxis, 0.25)), 3)),
+              "0,388");
+}
+
+TEST(DirectInterpolation, BreakpointsAndEndsReadNoFurther) {
+    constexpr std::array<double, 4> padded{0, 0.62, 0.9, nan};
+    const std::span<const double> coefficients(padded.data(), 3);
+    EXPECT_EQ(interpolateDirectly(zAxis, coefficients, 0.4), 0.62);
+    EXPECT_EQ(interpolateDirectly(zAxis, coefficients, 0.6), 0.9);
+    EXPECT_EQ(interpolateDirectly(zAxis, coefficients, 7), 0.9);
+    EXPECT_EQ(interpolateDirectly(zAxis, coefficients, -1), 0);
+    EXPECT_DOUBLE_EQ(interpolateDirectly(zAxis, coefficients, 0.5), 0.76);
+}
+
 struct RoundingCase {
     const char* name;
     double value;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace velor {
+
+// R/Dэкв of a rectangular bend: its radius R to the duct's axis over the
+// equivalent diameter 2ab / (a + b), formed in long double and stored as a
+// double. Throws FloatError when a side is zero (Dэкв = 0).
+double bendRadiusRatio(double sideA, double sideB, double radius);
+
+// Local loss coefficient of a smooth bend from its angle in degrees (held
+// within 20 to 180) and R/Dэкв (below 2 the tighter row, 2 or more the wider
+// one, never between them), times the correction C of its section, rounded to
+// three decimal places after the multiplication.
+double bendCoefficient(double angleDegrees, double radiusRatio, double correction);
+
+} // namespace velor
