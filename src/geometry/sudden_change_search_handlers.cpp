@@ -48,7 +48,10 @@ void TForm1::searchSuddenChange(bool contractionPage) {
     // told so in words of their own; nothing has been written then.
     try {
         ratioInput.setEditText(displayed(velor::roundedRatio(narrow, wide)));
-        contractionPage ? VnSuzhBtnClick() : VnRasshBtnClick();
+        if (contractionPage)
+            VnSuzhBtnClick();
+        else
+            VnRasshBtnClick();
     } catch (const velor::Failure&) {
         m_dialogs->warning(QStringLiteral("Ошибка"), QStringLiteral("На ноль делить нельзя"));
     }
