@@ -4,8 +4,9 @@
 #include "shell/application_setup.h"
 #include "shell/tform1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -25,11 +26,31 @@ int main(int argc, char* argv[]) {
     // Some calculations, so the pictures show read-outs in use.
     for (const char* search : {"FindVelorKonfBtn", "DiffBtn", "VnRasshBtn"})
         form1.findChild<QPushButton*>(QLatin1String(search))->click();
-    // One section of each transition search rectangular, the other round.
-    form1.findChild<QCheckBox*>(QStringLiteral("D2CB"))->click();
-    form1.findChild<QLineEdit*>(QStringLiteral("h2Edit"))->setText(QStringLiteral("0,4"));
-    form1.findChild<QLineEdit*>(QStringLiteral("b2Edit"))->setText(QStringLiteral("0,2"));
-    form1.findChild<QCheckBox*>(QStringLiteral("DiddDCb"))->click();
+    // One section of each transition search rectangular, the other round, and
+    // the searches run from them.
+    const auto type = [&form1](const char* name, const char* text) {
+        auto* edit = form1.findChild<QLineEdit*>(QLatin1String(name));
+        if (auto* comboBox = form1.findChild<QComboBox*>(QLatin1String(name)))
+            edit = comboBox->lineEdit();
+        edit->setText(QString::fromUtf8(text));
+    };
+    const auto press = [&form1](const char* name) {
+        form1.findChild<QAbstractButton*>(QLatin1String(name))->click();
+    };
+    press("D2CB");
+    type("DiffD1", "0,5");
+    type("h2Edit", "0,4");
+    type("b2Edit", "0,2");
+    type("LEdit", "0,5");
+    for (const char* search : {"BitBtn2", "VnezSuzhBtn"})
+        press(search);
+    press("DiddDCb");
+    type("DiffHLe", "0,2");
+    type("DiffBLe", "0,3");
+    type("DiffD2Cb", "0,4");
+    type("DiffLLe", "0,5");
+    for (const char* search : {"BitBtn3", "BitBtn6"})
+        press(search);
     auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);

@@ -1,8 +1,9 @@
 // Handlers of the groups "Поиск геометрических характеристик перехода" on the
-// pages "Сужение потока" and "Расширение потока": the shape of each section and
-// the search mode.
+// pages "Сужение потока" and "Расширение потока": the shape of each section,
+// the search mode, the search buttons and the question before a doubtful search.
 
 #include "geometry/section_controls.h"
+#include "shell/dialogs.h"
 #include "shell/tform1.h"
 #include "ui_contraction_page.h"
 #include "ui_expansion_page.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -23,6 +25,11 @@ void TForm1::wireGeometry() {
     on(m_contraction->D2CB, &QCheckBox::clicked, &TForm1::D2CBClick);
     on(m_expansion->DiddDCb, &QCheckBox::clicked, &TForm1::DiddDCbClick);
     on(m_expansion->DiffDCb2, &QCheckBox::clicked, &TForm1::DiffDCb2Click);
+    on(m_contraction->BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+    on(m_contraction->BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
+    on(m_contraction->VnezSuzhBtn, &QPushButton::clicked, &TForm1::VnezSuzhBtnClick);
+    on(m_expansion->BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
+    on(m_expansion->BitBtn6, &QPushButton::clicked, &TForm1::BitBtn6Click);
     // One handler serves both radio groups and is told which one was clicked.
     // Relabelling cannot fail, so it needs no guard.
     for (QGroupBox* radioGroup : {m_contraction->KonfGeomRG, m_expansion->DiffFindRg}) {
@@ -54,4 +61,8 @@ void TForm1::KonfGeomRGClick(QGroupBox* radioGroup) {
     caption->setText(selectedItem(*radioGroup) == angleToLengthItem
                          ? QStringLiteral("Угол перехода")
                          : QStringLiteral("Длина перехода"));
+}
+
+bool TForm1::goesOnDespite(const QString& doubt) {
+    return m_dialogs->confirm(QStringLiteral("Внимание"), doubt);
 }

@@ -29,4 +29,27 @@ std::optional<double> readPlainArea(const SectionTexts& texts) {
     return plainRectangularArea(b, h);
 }
 
+std::optional<TransitionSections> readTransition(const SectionTexts& first,
+                                                 const SectionTexts& second) {
+    const std::optional<SectionMeasures> firstMeasures =
+        readTransitionSection(first, SectionPlace::First);
+    if (!firstMeasures)
+        return std::nullopt;
+    const std::optional<SectionMeasures> secondMeasures =
+        readTransitionSection(second, SectionPlace::Second);
+    if (!secondMeasures)
+        return std::nullopt;
+    return TransitionSections{*firstMeasures, *secondMeasures};
+}
+
+std::optional<PlainAreas> readPlainAreas(const SectionTexts& first, const SectionTexts& second) {
+    const std::optional<double> firstArea = readPlainArea(first);
+    if (!firstArea)
+        return std::nullopt;
+    const std::optional<double> secondArea = readPlainArea(second);
+    if (!secondArea)
+        return std::nullopt;
+    return PlainAreas{*firstArea, *secondArea};
+}
+
 } // namespace velor

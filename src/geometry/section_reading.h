@@ -29,4 +29,20 @@ std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts, 
 // is converted before h, and an empty side fails in the conversion.
 std::optional<double> readPlainArea(const SectionTexts& texts);
 
+// Both ends of a gradual transition, the first read completely before the
+// second; nothing when either ends the search.
+struct TransitionSections {
+    SectionMeasures first;
+    SectionMeasures second;
+};
+std::optional<TransitionSections> readTransition(const SectionTexts& first,
+                                                 const SectionTexts& second);
+
+// Both plain areas of a sudden change, the first read before the second.
+struct PlainAreas {
+    double first = 0;
+    double second = 0;
+};
+std::optional<PlainAreas> readPlainAreas(const SectionTexts& first, const SectionTexts& second);
+
 } // namespace velor

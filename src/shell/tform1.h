@@ -20,6 +20,7 @@
 
 class QGroupBox;
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 namespace Ui {
@@ -59,6 +60,18 @@ private:
     void DiddDCbClick();
     void DiffDCb2Click();
     void KonfGeomRGClick(QGroupBox* radioGroup);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void VnezSuzhBtnClick();
+    void BitBtn6Click();
+    // The search of both confusor buttons: it writes the angle and n = l/D into
+    // the inputs given and runs their calculator once.
+    void searchConfusor(QComboBox& angleInput, QComboBox& ratioInput, Handler calculator);
+    // The sudden-change search of either page, which names where the flow is narrow.
+    void searchSuddenChange(bool contractionPage);
+    // Asks whether to go on with sections that look swapped; true for OK.
+    bool goesOnDespite(const QString& doubt);
 
     // Расширение потока.
     void DiffBtnClick();

@@ -184,5 +184,53 @@ TEST(PlainArea, UnreadableSidesFailBFirst) {
     }
 }
 
+// Both ends: the first is tested and converted before the second is looked at,
+// so a first section that ends the search hides any fault of the second.
+struct BothEndsCase {
+    const char* name;
+    SectionTexts first;
+    SectionTexts second;
+    bool read;
+};
+std::ostream& operator<<(std::ostream& out, const BothEndsCase& row) {
+    return out << row.name;
+}
+
+class BothEnds : public testing::TestWithParam<BothEndsCase> {};
+
+TEST_P(BothEnds, ReadFirstThenSecond) {
+    const BothEndsCase& row = GetParam();
+    const std::optional<TransitionSections> sections = readTransition(row.first, row.second);
+    ASSERT_EQ(sections.has_value(), row.read);
+    if (row.read) {
+        // Each end rounded at its own place.
+        EXPECT_EQ(displayText(sections->first.area), "0,005026548245744");
+        EXPECT_EQ(displayText(sections->second.area), "0,00503");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transition, BothEnds,
+                         testing::Values(BothEndsCase{"BothRead", round("0,08"), round("0,08"),
+                                                      true},
+                                         BothEndsCase{"FirstFailsItsTestBeforeSecondConverts",
+                                                      round("0"), round("1а"), false},
+                                         BothEndsCase{"SecondFailsItsTest", round("0,08"),
+                                                      rectangular("0,1", ""), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BothEnds, UnreadableFirstFailsBeforeSecondEnds) {
+    EXPECT_THROW(readTransition(round("x"), round("")), ConversionError);
+    EXPECT_THROW(readPlainAreas(round("x"), round("")), ConversionError);
+}
+
+TEST(BothPlainAreas, ReadFirstThenSecond) {
+    const std::optional<PlainAreas> areas = readPlainAreas(rectangular("0,4", "0,2"), round("0,2"));
+    ASSERT_TRUE(areas.has_value());
+    EXPECT_EQ(displayText(areas->first), "0,08");
+    EXPECT_EQ(displayText(areas->second), "0,0314159265358979");
+    EXPECT_FALSE(readPlainAreas(round(""), round("x")).has_value());
+    EXPECT_FALSE(readPlainAreas(round("0,2"), round("")).has_value());
+}
+
 } // namespace
 } // namespace velor
