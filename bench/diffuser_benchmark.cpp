@@ -1,28 +1,27 @@
 #include "expansion/diffuser.h"
 #include "lookup/number_text.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
+#include "typed_calculation.h"
 
 namespace {
 
-void diffuserFromTextsToReadout(benchmark::State& state, velor::DiffuserSection section,
-                                const char* angle, const char* ratio) {
-    const std::string angleText = angle;
-    const std::string ratioText = ratio;
-    for (auto _ : state) {
-        std::string shown = velor::displayText(velor::diffuserCoefficient(
-            section, velor::parseNumber(angleText), velor::parseNumber(ratioText)));
-        benchmark::DoNotOptimize(shown);
-    }
+// Angle, area ratio; the section is the calculation's own.
+template <velor::DiffuserSection section>
+std::string diffuser(const std::vector<std::string>& typed) {
+    return velor::displayText(velor::diffuserCoefficient(section, velor::parseNumber(typed[0]),
+                                                         velor::parseNumber(typed[1])));
 }
 
-BENCHMARK_CAPTURE(diffuserFromTextsToReadout, roundInterpolated, velor::DiffuserSection::Round,
-                  "25", "0,22");
-BENCHMARK_CAPTURE(diffuserFromTextsToReadout, rectangularInterpolated,
-                  velor::DiffuserSection::Rectangular, "35", "0,55");
-BENCHMARK_CAPTURE(diffuserFromTextsToReadout, clampedToLastCell,
-                  velor::DiffuserSection::Rectangular, "50", "0,7");
+const int registeredRound =
+    registerCalculation("diffuserRound", diffuser<velor::DiffuserSection::Round>,
+                        {
+                            {"interpolated", {"25", "0,22"}},
+                            {"clampedToLastCell", {"50", "0,7"}},
+                        });
+const int registeredRectangular =
+    registerCalculation("diffuserRectangular", diffuser<velor::DiffuserSection::Rectangular>,
+                        {
+                            {"interpolated", {"35", "0,55"}},
+                            {"clampedToLastCell", {"50", "0,7"}},
+                        });
 
 } // namespace

@@ -1,26 +1,27 @@
 #include "contraction/inlet_confusor.h"
 #include "lookup/number_text.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
+#include "typed_calculation.h"
 
 namespace {
 
-void inletConfusorFromTextsToReadout(benchmark::State& state, velor::InletMounting mounting,
-                                     const char* angle, const char* ratio) {
-    const std::string angleText = angle;
-    const std::string ratioText = ratio;
-    for (auto _ : state) {
-        std::string shown = velor::displayText(velor::inletConfusorCoefficient(
-            mounting, velor::parseNumber(angleText), velor::parseNumber(ratioText)));
-        benchmark::DoNotOptimize(shown);
-    }
+// Angle, relative length; the mounting is the calculation's own.
+template <velor::InletMounting mounting>
+std::string inletConfusor(const std::vector<std::string>& typed) {
+    return velor::displayText(velor::inletConfusorCoefficient(
+        mounting, velor::parseNumber(typed[0]), velor::parseNumber(typed[1])));
 }
 
-BENCHMARK_CAPTURE(inletConfusorFromTextsToReadout, interpolated, velor::InletMounting::Free, "165",
-                  "0,3");
-BENCHMARK_CAPTURE(inletConfusorFromTextsToReadout, gridCell, velor::InletMounting::Flush, "45",
-                  "0,25");
+const int registeredFree =
+    registerCalculation("inletConfusorFree", inletConfusor<velor::InletMounting::Free>,
+                        {
+                            {"interpolated", {"165", "0,3"}},
+                            {"gridCell", {"45", "0,25"}},
+                        });
+const int registeredFlush =
+    registerCalculation("inletConfusorFlush", inletConfusor<velor::InletMounting::Flush>,
+                        {
+                            {"interpolated", {"165", "0,3"}},
+                            {"gridCell", {"45", "0,25"}},
+                        });
 
 } // namespace

@@ -1,7 +1,8 @@
+#include "quit_after_first_paint.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -10,6 +11,6 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QWidget);
     window.centralWidget()->setFixedSize(732, 489);
     window.show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
+    QuitAfterFirstPaint quitAfterPaint(window);
     return QApplication::exec();
 }

@@ -1,22 +1,18 @@
 #include "contraction/sudden_contraction.h"
 #include "lookup/number_text.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
+#include "typed_calculation.h"
 
 namespace {
 
-void suddenContractionFromTextToReadout(benchmark::State& state, const char* ratio) {
-    const std::string ratioText = ratio;
-    for (auto _ : state) {
-        std::string shown =
-            velor::displayText(velor::suddenContractionCoefficient(velor::parseNumber(ratioText)));
-        benchmark::DoNotOptimize(shown);
-    }
+// Area ratio.
+std::string suddenContraction(const std::vector<std::string>& typed) {
+    return velor::displayText(velor::suddenContractionCoefficient(velor::parseNumber(typed[0])));
 }
 
-BENCHMARK_CAPTURE(suddenContractionFromTextToReadout, lastInterval, "0,85");
-BENCHMARK_CAPTURE(suddenContractionFromTextToReadout, breakpoint, "0,3");
+const int registered = registerCalculation("suddenContraction", suddenContraction,
+                                           {
+                                               {"lastInterval", {"0,85"}},
+                                               {"breakpoint", {"0,3"}},
+                                           });
 
 } // namespace

@@ -1,23 +1,19 @@
 #include "expansion/sudden_expansion.h"
 #include "lookup/number_text.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
+#include "typed_calculation.h"
 
 namespace {
 
-void suddenExpansionFromTextToReadout(benchmark::State& state, const char* ratio) {
-    const std::string ratioText = ratio;
-    for (auto _ : state) {
-        std::string shown =
-            velor::displayText(velor::suddenExpansionCoefficient(velor::parseNumber(ratioText)));
-        benchmark::DoNotOptimize(shown);
-    }
+// Area ratio.
+std::string suddenExpansion(const std::vector<std::string>& typed) {
+    return velor::displayText(velor::suddenExpansionCoefficient(velor::parseNumber(typed[0])));
 }
 
-BENCHMARK_CAPTURE(suddenExpansionFromTextToReadout, interpolated, "0,333");
-BENCHMARK_CAPTURE(suddenExpansionFromTextToReadout, lastInterval, "0,9");
-BENCHMARK_CAPTURE(suddenExpansionFromTextToReadout, breakpoint, "0,3");
+const int registered = registerCalculation("suddenExpansion", suddenExpansion,
+                                           {
+                                               {"interpolated", {"0,333"}},
+                                               {"lastInterval", {"0,9"}},
+                                               {"breakpoint", {"0,3"}},
+                                           });
 
 } // namespace

@@ -8,11 +8,15 @@ SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent) {
 
 void SvgPicture::setSource(const QString& source) {
     m_source = source;
-    m_renderer.load(source);
+    m_loaded = false;
     update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
+    if (!m_loaded) {
+        m_renderer.load(m_source);
+        m_loaded = true;
+    }
     if (!m_renderer.isValid())
         return;
     QSizeF natural = m_renderer.defaultSize();

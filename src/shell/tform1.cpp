@@ -23,10 +23,16 @@ namespace {
 // The drawing area below the menu bar, as the pages are laid out for.
 constexpr QSize clientArea(732, 489);
 
+// Fixed single border, minimise and close only. Given at construction: changing
+// the flags of a built window re-creates it and restyles every control.
+constexpr Qt::WindowFlags fixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), m_form(std::make_unique<Ui::TForm1>()),
+    : QMainWindow(parent, fixedWindowFlags), m_form(std::make_unique<Ui::TForm1>()),
       m_contraction(std::make_unique<Ui::ContractionPage>()),
       m_expansion(std::make_unique<Ui::ExpansionPage>()),
       m_direction(std::make_unique<Ui::DirectionPage>()),
@@ -61,11 +67,8 @@ void TForm1::buildPages() {
     m_form->PageControl1->setCurrentIndex(0);
 }
 
-// Fixed single border, minimise and close only, centred on the desktop.
+// Fixed size, centred on the desktop.
 void TForm1::fixWindowGeometry() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     centralWidget()->setFixedSize(clientArea);
     setFixedSize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
     if (const QScreen* desktop = screen())
