@@ -52,7 +52,13 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     fixWindowGeometry();
 }
 
-TForm1::~TForm1() = default;
+// Tearing the window down takes the focus from its controls, and an editable
+// combo box whose typed text matches one of its items then reports that item as
+// picked. No handler may run once the window's forms are going.
+TForm1::~TForm1() {
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
 
 void TForm1::buildPages() {
     m_contraction->setupUi(m_form->TabSheet1);

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <memory>
 
 // The main window as a person meets it: its frame, pages, groups and commands.
 class MainWindowTest : public QObject {
@@ -149,6 +150,31 @@ private slots:
         }
         QTRY_VERIFY(!window.form.isVisible());
         QVERIFY(window.messages.shown.isEmpty());
+    }
+
+    // Destroying a shown window takes the focus from a list whose typed text
+    // matches an item, which Qt reports as a pick: the handler must not run on
+    // forms already gone (a crash, or a use after free under the sanitizers).
+    void destroyingTheWindowRunsNoHandler_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("sudden expansion") << 1 << "VnRasshCb"
+                                          << "0,6";
+        QTest::newRow("diffuser angle") << 1 << "ColDiff"
+                                        << "30";
+        QTest::newRow("Z-shaped elbow") << 2 << "UtkaColCb"
+                                        << "1";
+    }
+    void destroyingTheWindowRunsNoHandler() {
+        QFETCH(int, page);
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        auto window = std::make_unique<WindowFixture>();
+        window->showPage(page);
+        window->typeInto(list.toLatin1().constData(), item);
+        QVERIFY(window->lineOf(list.toLatin1().constData())->hasFocus());
+        window.reset();
     }
 
     void aboutBoxLeavesTheWindowAsItWas() {
