@@ -168,6 +168,19 @@ public:
         return {};
     }
 
+    // Controls the walk found usable but never acted on: a sign that it did
+    // not get around the window.
+    QStringList actedOn() const {
+        QStringList names = m_actedOn.values();
+        names.sort();
+        return names;
+    }
+    QStringList untouched() const {
+        QStringList names = (m_offered - m_actedOn).values();
+        names.sort();
+        return names;
+    }
+
 private:
     void act() {
         QList<QWidget*> typeable;
@@ -176,6 +189,9 @@ private:
         for (QWidget* widget : m_pages->currentWidget()->findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || !widget->isVisible() || !widget->isEnabled())
                 continue;
+            if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QAbstractButton*>(widget))
+                m_offered.insert(widget->objectName());
             if (auto* comboBox = qobject_cast<QComboBox*>(widget)) {
                 if (comboBox->isEditable())
                     typeable << comboBox;
@@ -214,8 +230,9 @@ private:
     }
 
     void click(QAbstractButton* button) {
-        begin(QStringLiteral("click %1").arg(button->objectName()));
-        m_window.click(qPrintable(button->objectName()));
+        m_target = button->objectName();
+        begin(QStringLiteral("click %1").arg(m_target));
+        m_window.click(qPrintable(m_target));
     }
 
     void showPage(int page) {
@@ -224,6 +241,8 @@ private:
     }
 
     void begin(const QString& action) {
+        if (!m_target.isEmpty())
+            m_actedOn.insert(m_target);
         m_walk.log(QStringLiteral("%1: %2 (questions answered %3)")
                        .arg(m_walk.current)
                        .arg(action, m_window.messages.confirmAnswer ? QStringLiteral("OK")
@@ -257,6 +276,8 @@ private:
     QObject m_context;
     QSet<QString> m_textsSeen;
     QString m_target;
+    QSet<QString> m_offered;
+    QSet<QString> m_actedOn;
 };
 
 quint64 seedFromEnvironment() {
@@ -298,7 +319,9 @@ private slots:
 
         if (!failure.isEmpty())
             QFAIL(qPrintable(walk.report(failure)));
-        qInfo("%d random actions from seed %llu, %lld message boxes", walk.actions, walk.seed,
+        QCOMPARE(monkey.untouched(), QStringList());
+        qInfo("%d random actions from seed %llu on %lld controls, %lld message boxes", walk.actions,
+              walk.seed, static_cast<long long>(monkey.actedOn().size()),
               static_cast<long long>(window.messages.shown.size()));
     }
 };
