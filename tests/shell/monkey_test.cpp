@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -98,6 +99,12 @@ QString controlNameOf(const QLineEdit* edit) {
     return edit->parentWidget() ? edit->parentWidget()->objectName() : QString();
 }
 
+// The kinds of control a person types into, picks from or clicks.
+bool isActedOn(const QWidget* widget) {
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget);
+}
+
 class Monkey {
 public:
     Monkey(WindowFixture& window, Walk& walk)
@@ -114,10 +121,7 @@ public:
     QStringList duplicateNames() const {
         QHash<QString, int> count;
         for (const QWidget* widget : m_window.form.findChildren<QWidget*>()) {
-            const bool actedOn = qobject_cast<const QComboBox*>(widget) ||
-                                 qobject_cast<const QLineEdit*>(widget) ||
-                                 qobject_cast<const QAbstractButton*>(widget);
-            if (actedOn && !widget->objectName().isEmpty())
+            if (isActedOn(widget) && !widget->objectName().isEmpty())
                 ++count[widget->objectName()];
         }
         QStringList duplicates;
@@ -168,13 +172,10 @@ public:
         return {};
     }
 
+    qsizetype actedOnCount() const { return m_actedOn.size(); }
+
     // Controls the walk found usable but never acted on: a sign that it did
     // not get around the window.
-    QStringList actedOn() const {
-        QStringList names = m_actedOn.values();
-        names.sort();
-        return names;
-    }
     QStringList untouched() const {
         QStringList names = (m_offered - m_actedOn).values();
         names.sort();
@@ -189,8 +190,7 @@ private:
         for (QWidget* widget : m_pages->currentWidget()->findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || !widget->isVisible() || !widget->isEnabled())
                 continue;
-            if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                qobject_cast<QAbstractButton*>(widget))
+            if (isActedOn(widget))
                 m_offered.insert(widget->objectName());
             if (auto* comboBox = qobject_cast<QComboBox*>(widget)) {
                 if (comboBox->isEditable())
@@ -292,6 +292,18 @@ int actionsFromEnvironment() {
     return ok && actions > 0 ? actions : defaultActions;
 }
 
+// A long walk outlasts Qt Test's five minutes per test function; the watchdog
+// reads its limit when the test starts, so it is set before main runs.
+const bool walkTimeoutSet = [] {
+    constexpr qint64 msPerAction = 20;
+    constexpr qint64 qtTestDefaultMs = 300000;
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv(
+            "QTEST_FUNCTION_TIMEOUT",
+            QByteArray::number(std::max(qtTestDefaultMs, actionsFromEnvironment() * msPerAction)));
+    return true;
+}();
+
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -321,7 +333,7 @@ private slots:
             QFAIL(qPrintable(walk.report(failure)));
         QCOMPARE(monkey.untouched(), QStringList());
         qInfo("%d random actions from seed %llu on %lld controls, %lld message boxes", walk.actions,
-              walk.seed, static_cast<long long>(monkey.actedOn().size()),
+              walk.seed, static_cast<long long>(monkey.actedOnCount()),
               static_cast<long long>(window.messages.shown.size()));
     }
 };
