@@ -60,6 +60,7 @@ public:
         comboBox->showPopup();
         QAbstractItemView* list = comboBox->view();
         const QModelIndex index = comboBox->model()->index(comboBox->findText(item), 0);
+        list->scrollTo(index); // an item below the dropped-down lines
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
 
