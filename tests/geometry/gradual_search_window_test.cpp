@@ -2,24 +2,12 @@
 
 using search::aboutConfusor;
 using search::aboutDiffuser;
+using search::cancel;
+using search::contraction;
+using search::expansion;
+using search::ok;
 using search::report;
-
-namespace {
-
-const QStringList none;
-
-void row(const char* name, int page, const QStringList& steps, const char* button, bool answer,
-         const QStringList& changes, const QStringList& messages = none) {
-    QTest::newRow(name) << page << steps << QString::fromLatin1(button) << answer << changes
-                        << messages;
-}
-
-constexpr int contraction = 0;
-constexpr int expansion = 1;
-constexpr bool ok = true;
-constexpr bool cancel = false;
-
-} // namespace
+using search::row;
 
 // The buttons "Входной конфузор", "Конфузор" and "Диффузор": two sections and a
 // length or an angle to a calculator's inputs and its coefficient.

@@ -47,6 +47,11 @@ inline QMap<QString, QString> stateOf(QWidget& window) {
     return state;
 }
 
+constexpr int contraction = 0;
+constexpr int expansion = 1;
+constexpr bool ok = true;
+constexpr bool cancel = false;
+
 inline void addColumns() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("steps");
@@ -54,6 +59,14 @@ inline void addColumns() {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("messages");
+}
+
+// One row of a search's table: the steps before the click, the button, the
+// answer to a question, every text that changes and the boxes shown.
+inline void row(const char* name, int page, const QStringList& steps, const char* button,
+                bool answer, const QStringList& changes, const QStringList& messages = {}) {
+    QTest::newRow(name) << page << steps << QString::fromLatin1(button) << answer << changes
+                        << messages;
 }
 
 // A step "Name=text" types the text over the input's, a bare "Name" clicks it.

@@ -2,25 +2,13 @@
 
 using search::aboutContraction;
 using search::aboutExpansion;
+using search::cancel;
+using search::contraction;
+using search::expansion;
+using search::ok;
 using search::report;
+using search::row;
 using search::zeroDivision;
-
-namespace {
-
-const QStringList none;
-
-void row(const char* name, int page, const QStringList& steps, const char* button, bool answer,
-         const QStringList& changes, const QStringList& messages = none) {
-    QTest::newRow(name) << page << steps << QString::fromLatin1(button) << answer << changes
-                        << messages;
-}
-
-constexpr int contraction = 0;
-constexpr int expansion = 1;
-constexpr bool ok = true;
-constexpr bool cancel = false;
-
-} // namespace
 
 // The buttons "Внезапное сужение" and "Внезапное расширение": two sections'
 // areas to the ratio input of the sudden change and its coefficient.
