@@ -46,7 +46,13 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     fixWindowGeometry();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls outlive this part of the window: hiding it while it is torn
+    // down moves the focus, and a combo box losing it may announce its text.
+    // No handler may run on a form that is already gone.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
 
 void TForm1::buildPages() {
     m_contraction->setupUi(m_form->TabSheet1);
