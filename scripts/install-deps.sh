@@ -7,6 +7,7 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev llvm
     fonts-liberation
     desktop-file-utils appstream lintian dpkg-dev file
     "$@"

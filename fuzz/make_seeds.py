@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of each fuzz target into fuzz/corpus/<target>/.
+
+The calculator and geometry targets read their inputs through
+FuzzedDataProvider: texts from the front of the input (each ended by a
+backslash and another byte), choices one byte each from the back, the last
+byte first. A seed lists what it feeds in order; this script lays the bytes out.
+"""
+import pathlib
+import re
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+NUMBER_TEXTS = [
+    "0", "0,1", "0,25", "1,5", "  1,5  ", ",", "5,", ",5", "-0,25", "+2", "1,5e-2", "2E3", "7E",
+    "-0", "007,50", "0,245", "0,0001", "0,00001", "-0,5", "0,0625", "0,0125", "11,421",
+    "1,7976931348623157E308", "1,79769313486232E308", "1E308", "1E400", "1E-400", "1E-5000",
+    "1E5000", "4,9E-324", "999999999999999", "1E15", "0.45", "abc", "-", "1,2,3", "1 000", "",
+    "0,", "00", " 1", "0,0", "12", "E5", "+", "1e+", "\xd0\x90",
+]
+
+# Calculations in the order of the targets' tables; inputs as they are drawn.
+CALCULATORS = {
+    "inlet_confusor_list_items": (0, [("flag", 1), ("text", "30"), ("text", "0,25")]),
+    "inlet_confusor_free_point": (0, [("flag", 0), ("text", "45"), ("text", "0.6")]),
+    "confusor_above_last_row": (1, [("text", "11,421"), ("text", "5")]),
+    "confusor_clamped": (1, [("text", "0"), ("text", "0")]),
+    "sudden_contraction_item": (2, [("text", "0,5")]),
+    "sudden_contraction_beyond": (2, [("text", "1,5")]),
+    "diffuser_round": (3, [("flag", 1), ("text", "15"), ("text", "0,25")]),
+    "diffuser_rectangular": (3, [("flag", 0), ("text", "50"), ("text", "0,6")]),
+    "sudden_expansion_item": (4, [("text", "0,3")]),
+    "side_texts": (5, [("raw", "0,")]),
+    "bend_round": (6, [("text", "90"), ("flag", 1), ("text", "2"), ("flag", 1)]),
+    "bend_sides": (6, [("text", "45"), ("flag", 0), ("text", "0,4"), ("text", "0,2"),
+                       ("text", "0,5"), ("flag", 0), ("flag", 1), ("text", "0,4"), ("text", "0,2")]),
+    "bend_zero_sides": (6, [("text", "90"), ("flag", 0), ("text", "0"), ("text", "0"), ("text", "1"),
+                            ("flag", 1)]),
+    "sharp_elbow_typed_c": (7, [("text", "60"), ("flag", 0), ("flag", 0), ("text", "1,2")]),
+    "z_elbow_sides": (8, [("flag", 0), ("flag", 1), ("text", "0,3"), ("text", "0,2"), ("flag", 0),
+                          ("text", "0,5"), ("text", "0,2")]),
+    "z_elbow_zero_b": (8, [("flag", 1), ("flag", 0), ("text", "0"), ("text", "0")]),
+}
+
+GEOMETRY = {
+    "round_first": (0, [("flag", 1), ("text", "0,08")]),
+    "round_second": (0, [("flag", 0), ("text", "1,6")]),
+    "rectangular": (1, [("text", "0,4"), ("text", "0,2")]),
+    "rectangular_zero": (1, [("text", "0"), ("text", "0")]),
+    "plain_round": (2, [("text", "0,2")]),
+    "plain_rectangular": (3, [("text", "0,5"), ("text", "0,25")]),
+    "angle_from_length": (4, [("text", "0,2"), ("text", "0,1"), ("text", "0,5")]),
+    "angle_zero_length": (4, [("text", "0,2"), ("text", "0,2"), ("text", "0")]),
+    "length_from_angle": (5, [("text", "0,2"), ("text", "0,1"), ("text", "11,421")]),
+    "length_straight": (5, [("text", "0,2"), ("text", "0,1"), ("text", "180")]),
+    "section_round_texts": (6, [("flag", 1), ("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", "")]),
+    "section_sides_texts": (6, [("flag", 0), ("flag", 0), ("raw", ""), ("raw", "0,3"), ("raw", "0,")]),
+    "plain_area_sides": (7, [("flag", 0), ("raw", ""), ("raw", "0,5"), ("raw", "")]),
+    "plain_area_empty": (7, [("flag", 1), ("raw", ""), ("raw", "1"), ("raw", "1")]),
+}
+
+
+def provider_bytes(pick, inputs):
+    front, back = bytearray(), [pick]
+    for kind, value in inputs:
+        if kind == "flag":
+            back.append(value)
+            continue
+        if kind == "text":
+            back.append(0)  # number(): typed text
+        front += value.encode().replace(b"\\", b"\\\\") + b"\\ "
+    return bytes(front) + bytes(reversed(back))
+
+
+def write(target, seeds):
+    folder = HERE / "corpus" / target
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, data in seeds.items():
+        (folder / name).write_bytes(data)
+
+
+def main():
+    write("number_text_fuzzer",
+          {f"{i:02d}_{re.sub(r'[^0-9A-Za-z]+', '_', text) or 'empty'}": text.encode("latin-1")
+           for i, text in enumerate(NUMBER_TEXTS)})
+    write("calculators_fuzzer", {n: provider_bytes(*s) for n, s in CALCULATORS.items()})
+    write("geometry_fuzzer", {n: provider_bytes(*s) for n, s in GEOMETRY.items()})
+
+
+if __name__ == "__main__":
+    main()
