@@ -6,6 +6,7 @@
 #include "geometry/section_measures.h"
 #include "geometry/section_reading.h"
 #include "geometry/transition_angle.h"
+#include "geometry/transition_ratio.h"
 
 namespace {
 
@@ -70,6 +71,51 @@ constexpr Calculation calculations[] = {
      [](FuzzInputs& in) {
          if (const auto area = velor::readPlainArea(sectionTexts(in)))
              expectShownAndReadBack(*area);
+     }},
+    {"area ratio",
+     [](FuzzInputs& in) {
+         const auto [numerator, denominator] = in.numbers<2>();
+         expectShownAndReadBack(velor::roundedRatio(numerator, denominator));
+     }},
+    {"relative length",
+     [](FuzzInputs& in) {
+         const auto [length, first, second] = in.numbers<3>();
+         expectShownAndReadBack(velor::relativeLength(length, first, second));
+     }},
+    // The gradual searches as their handlers chain the steps: both sections
+    // from their texts, the angle or the length, n = l/D and F1/F2.
+    {"gradual search from texts",
+     [](FuzzInputs& in) {
+         const velor::SectionTexts first = sectionTexts(in);
+         const velor::SectionTexts second = sectionTexts(in);
+         const bool lengthGiven = in.flag();
+         const double given = in.number();
+         const auto sections = velor::readTransition(first, second);
+         if (!sections)
+             return;
+         expectMeasures(sections->first);
+         expectMeasures(sections->second);
+         double length = given;
+         if (lengthGiven)
+             expectShownAndReadBack(
+                 velor::angleFromLength(sections->first.size, sections->second.size, given));
+         else
+             length = velor::lengthFromAngle(sections->first.size, sections->second.size, given);
+         expectShownAndReadBack(velor::relativeLength(length, sections->first.equivalentDiameter,
+                                                      sections->second.equivalentDiameter));
+         expectShownAndReadBack(velor::roundedRatio(sections->first.area, sections->second.area));
+     }},
+    // The sudden-change searches: both plain areas, then either ratio.
+    {"sudden-change search from texts",
+     [](FuzzInputs& in) {
+         const velor::SectionTexts first = sectionTexts(in);
+         const velor::SectionTexts second = sectionTexts(in);
+         const bool contraction = in.flag();
+         const auto areas = velor::readPlainAreas(first, second);
+         if (!areas)
+             return;
+         expectShownAndReadBack(contraction ? velor::roundedRatio(areas->second, areas->first)
+                                            : velor::roundedRatio(areas->first, areas->second));
      }},
 };
 

@@ -57,6 +57,21 @@ GEOMETRY = {
     "section_sides_texts": (6, [("flag", 0), ("flag", 0), ("raw", ""), ("raw", "0,3"), ("raw", "0,")]),
     "plain_area_sides": (7, [("flag", 0), ("raw", ""), ("raw", "0,5"), ("raw", "")]),
     "plain_area_empty": (7, [("flag", 1), ("raw", ""), ("raw", "1"), ("raw", "1")]),
+    "area_ratio": (8, [("text", "0,03142"), ("text", "0,08")]),
+    "area_ratio_zero": (8, [("text", "0"), ("text", "0")]),
+    "relative_length": (9, [("text", "0,5"), ("text", "0,2"), ("text", "0,1")]),
+    "gradual_overview_example": (10, [("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
+                                      ("flag", 1), ("raw", "0,1"), ("raw", ""), ("raw", ""),
+                                      ("flag", 1), ("text", "0,5")]),
+    "gradual_angle_given": (10, [("flag", 0), ("raw", ""), ("raw", "0,4"), ("raw", "0,2"),
+                                 ("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
+                                 ("flag", 0), ("text", "30")]),
+    "sudden_contraction_search": (11, [("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
+                                       ("flag", 1), ("raw", "0,1"), ("raw", ""), ("raw", ""),
+                                       ("flag", 1)]),
+    "sudden_expansion_zero": (11, [("flag", 1), ("raw", "0"), ("raw", ""), ("raw", ""),
+                                   ("flag", 0), ("raw", ""), ("raw", "0,2"), ("raw", "0"),
+                                   ("flag", 0)]),
 }
 
 
