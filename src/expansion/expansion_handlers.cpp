@@ -4,6 +4,7 @@
 #include "expansion/sudden_expansion.h"
 #include "shell/control_text.h"
 #include "shell/dialogs.h"
+#include "shell/radio_group.h"
 #include "shell/tform1.h"
 #include "ui_expansion_page.h"
 
@@ -11,11 +12,6 @@
 #include <QLineEdit>
 
 void TForm1::wireExpansion() {
-    // The diffuser type's index is its button's place in the group.
-    const QList<QAbstractButton*> diffuserTypes = m_expansion->DiffTypeButtons->buttons();
-    for (int index = 0; index < diffuserTypes.size(); ++index)
-        m_expansion->DiffTypeButtons->setId(diffuserTypes[index], index);
-
     // The diffuser follows every change the user makes; the program's own writes
     // into its inputs (textChanged only) leave it alone.
     on(m_expansion->DiffBtn, &QPushButton::clicked, &TForm1::DiffBtnClick);
@@ -40,7 +36,8 @@ void TForm1::DiffBtnClick() {
     }
     const double angle = numberIn(angleText);
     const double ratio = numberIn(ratioText);
-    const auto section = m_expansion->DiffTypeButtons->checkedId() == 1
+    constexpr int rectangularItem = 1;
+    const auto section = selectedItem(*m_expansion->DiffTypeRg) == rectangularItem
                              ? velor::DiffuserSection::Rectangular
                              : velor::DiffuserSection::Round;
     m_expansion->DiffVelor->setText(displayed(velor::diffuserCoefficient(section, angle, ratio)));

@@ -12,12 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-constexpr int angleToLengthItem = 0;
-
-} // namespace
-
 void TForm1::BitBtn1Click() {
     searchConfusor(*m_contraction->ColKonf, *m_contraction->StrKonf, &TForm1::VKonfFind);
 }
@@ -47,7 +41,7 @@ void TForm1::searchConfusor(QComboBox& angleInput, QComboBox& ratioInput, Handle
     // Both ways end with the angle as the calculator reads it and the length.
     QString angleText = givenText;
     double length = given;
-    if (selectedItem(*m_contraction->KonfGeomRG) == angleToLengthItem)
+    if (angleIsGiven(*m_contraction->KonfGeomRG))
         length = velor::lengthFromAngle(firstSize, secondSize, given);
     else
         angleText = displayed(velor::angleFromLength(firstSize, secondSize, given));

@@ -11,12 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-constexpr int angleToLengthItem = 0;
-
-} // namespace
-
 void TForm1::BitBtn3Click() {
     const std::optional<velor::TransitionSections> sections =
         velor::readTransition(textsOf(expansionFirstSection(*m_expansion)),
@@ -37,7 +31,7 @@ void TForm1::BitBtn3Click() {
     // be a number; a given length becomes the angle.
     const double given = numberIn(givenText);
     const QString angleText =
-        selectedItem(*m_expansion->DiffFindRg) == angleToLengthItem
+        angleIsGiven(*m_expansion->DiffFindRg)
             ? givenText
             : displayed(velor::angleFromLength(sections->first.size, sections->second.size, given));
 

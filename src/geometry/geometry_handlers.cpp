@@ -14,12 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr int angleToLengthItem = 0;
-
-} // namespace
-
 void TForm1::wireGeometry() {
     on(m_contraction->D1CB, &QCheckBox::clicked, &TForm1::D1CBClick);
     on(m_contraction->D2CB, &QCheckBox::clicked, &TForm1::D2CBClick);
@@ -58,9 +52,8 @@ void TForm1::DiffDCb2Click() {
 void TForm1::KonfGeomRGClick(QGroupBox* radioGroup) {
     QLabel* caption =
         radioGroup == m_contraction->KonfGeomRG ? m_contraction->LEditLb : m_expansion->DiffLLeLb;
-    caption->setText(selectedItem(*radioGroup) == angleToLengthItem
-                         ? QStringLiteral("Угол перехода")
-                         : QStringLiteral("Длина перехода"));
+    caption->setText(angleIsGiven(*radioGroup) ? QStringLiteral("Угол перехода")
+                                               : QStringLiteral("Длина перехода"));
 }
 
 bool TForm1::goesOnDespite(const QString& doubt) {

@@ -1,5 +1,6 @@
 #include "geometry/section_controls.h"
 
+#include "shell/radio_group.h"
 #include "ui_contraction_page.h"
 #include "ui_expansion_page.h"
 
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 SectionControls contractionFirstSection(const Ui::ContractionPage& page) {
     return {page.D1CB,   page.D1Lb,     page.DiffD1, page.h1EditLb,
@@ -47,12 +47,7 @@ velor::SectionTexts textsOf(const SectionControls& section) {
             section.h->text().toStdString(), section.b->text().toStdString()};
 }
 
-int selectedItem(const QGroupBox& radioGroup) {
-    const QList<QRadioButton*> items =
-        radioGroup.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (qsizetype item = 0; item < items.size(); ++item) {
-        if (items[item]->isChecked())
-            return static_cast<int>(item);
-    }
-    return -1;
+bool angleIsGiven(const QGroupBox& searchMode) {
+    constexpr int angleToLengthItem = 0;
+    return selectedItem(searchMode) == angleToLengthItem;
 }

@@ -36,6 +36,6 @@ void switchShape(const SectionControls& section, bool& round);
 // What the searches read: the check box's own state (checked is round) and the texts.
 velor::SectionTexts textsOf(const SectionControls& section);
 
-// The item of a radio group that is selected: the index of its checked radio
-// button in the order they were made, or -1 when none is.
-int selectedItem(const QGroupBox& radioGroup);
+// Whether the search mode "угол->длина" is chosen: the length or angle edit
+// then holds the angle; otherwise ("длина->угол") it holds the length.
+bool angleIsGiven(const QGroupBox& searchMode);
