@@ -18,7 +18,7 @@ double confusorCoefficient(double angleDegrees, double relativeLength) {
     if (relativeLength > lengthAxis.back())
         return roundedTo(longConfusorCoefficient, 3);
 
-    const double angle = atLeast(atMost(angleDegrees, angleAxis.back()), angleAxis.front());
+    const double angle = heldWithin(angleAxis, angleDegrees);
     const double length = atLeast(relativeLength, lengthAxis.front());
     const double interpolated =
         interpolate(coefficients, bracketOf(lengthAxis, length), bracketOf(angleAxis, angle));

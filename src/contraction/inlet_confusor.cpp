@@ -22,10 +22,8 @@ double inletConfusorCoefficient(InletMounting mounting, double angleDegrees,
     }};
 
     const auto& grid = mounting == InletMounting::Free ? freeGrid : flushGrid;
-    double angle = atMost(angleDegrees, angleAxis.back());
-    double length = atMost(relativeLength, lengthAxis.back());
-    angle = atLeast(angle, angleAxis.front());
-    length = atLeast(length, lengthAxis.front());
+    const double angle = heldWithin(angleAxis, angleDegrees);
+    const double length = heldWithin(lengthAxis, relativeLength);
     const double interpolated =
         interpolate(grid, bracketOf(lengthAxis, length), bracketOf(angleAxis, angle));
     return roundedTo(interpolated, 4);

@@ -12,7 +12,7 @@ double suddenContractionCoefficient(double areaRatio) {
 
     // A second section larger than the first (a ratio above 1) is no contraction
     // at all; it is held at the table's end, where the loss is 0.
-    const double ratio = atMost(atLeast(areaRatio, ratioAxis.front()), ratioAxis.back());
+    const double ratio = heldWithin(ratioAxis, areaRatio);
     return roundedTo(interpolate(coefficients, bracketOf(ratioAxis, ratio)), 3);
 }
 

@@ -14,7 +14,7 @@ double aspectRatioCorrection(double sideA, double sideB) {
                                                  0.83, 0.78, 0.75, 0.72, 0.71, 0.7};
     const double ratio = storedAsDouble(quotient(sideA, sideB));
     // Sections flatter than the table either way take the coefficient at its end.
-    const double held = atMost(atLeast(ratio, ratioAxis.front()), ratioAxis.back());
+    const double held = heldWithin(ratioAxis, ratio);
     return roundedTo(interpolateDirectly(ratioAxis, corrections, held), 3);
 }
 

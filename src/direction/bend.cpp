@@ -21,7 +21,7 @@ double bendCoefficient(double angleDegrees, double radiusRatio, double correctio
                                               0.15, 0.17, 0.18, 0.19, 0.21};
     constexpr double wideFrom = 2;
 
-    const double angle = atMost(atLeast(angleDegrees, angleAxis.front()), angleAxis.back());
+    const double angle = heldWithin(angleAxis, angleDegrees);
     const auto& row = radiusRatio < wideFrom ? tightBend : wideBend;
     const double tableValue = interpolateDirectly(angleAxis, row, angle);
     return roundedTo(static_cast<long double>(tableValue) * correction, 3);

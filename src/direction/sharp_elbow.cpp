@@ -15,7 +15,7 @@ long double sharpElbowCoefficient(double angleDegrees, double correction) {
     constexpr std::array<double, 11> coefficients{0,   0.13, 0.16, 0.32, 0.56, 0.81,
                                                   1.2, 1.9,  2.6,  3.2,  3.6};
 
-    const double angle = atMost(atLeast(angleDegrees, angleAxis.front()), angleAxis.back());
+    const double angle = heldWithin(angleAxis, angleDegrees);
     const double tableValue = roundedTo(interpolateDirectly(angleAxis, coefficients, angle), 3);
     return static_cast<long double>(tableValue) * correction;
 }

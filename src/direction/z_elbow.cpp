@@ -18,7 +18,7 @@ long double zElbowCoefficient(double lengthRatio, double correction) {
                                                   4.18, 4.22, 4.18, 3.65, 3.3,  3.2,  3.08,
                                                   2.92, 2.8,  2.7,  2.6,  2.45};
 
-    const double ratio = atMost(atLeast(lengthRatio, ratioAxis.front()), ratioAxis.back());
+    const double ratio = heldWithin(ratioAxis, lengthRatio);
     const double tableValue = roundedTo(interpolateDirectly(ratioAxis, coefficients, ratio), 3);
     return static_cast<long double>(tableValue) * correction;
 }

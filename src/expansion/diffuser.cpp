@@ -13,8 +13,8 @@ template <std::size_t Columns>
 double lookedUp(const std::array<double, Columns>& angleAxis,
                 const Grid<ratioAxis.size(), Columns>& coefficients, double angleDegrees,
                 double areaRatio) {
-    const double ratio = atLeast(atMost(areaRatio, ratioAxis.back()), ratioAxis.front());
-    const double angle = atLeast(atMost(angleDegrees, angleAxis.back()), angleAxis.front());
+    const double ratio = heldWithin(ratioAxis, areaRatio);
+    const double angle = heldWithin(angleAxis, angleDegrees);
     // At a breakpoint, the last ones included, the weight is 0 and the
     // neighbour beyond is never read.
     const double interpolated =

@@ -13,7 +13,7 @@ double suddenExpansionCoefficient(double areaRatio) {
 
     // A ratio above 1 (the first section the larger) is held at 1 like the lower
     // end, so the look-up never reads past the table.
-    const double ratio = atMost(atLeast(areaRatio, ratioAxis.front()), ratioAxis.back());
+    const double ratio = heldWithin(ratioAxis, areaRatio);
     return roundedTo(interpolate(coefficients, bracketOf(ratioAxis, ratio)), 3);
 }
 

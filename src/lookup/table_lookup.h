@@ -22,6 +22,12 @@ constexpr double atMost(double value, double upperBound) {
 constexpr double atLeast(double value, double lowerBound) {
     return value < lowerBound ? lowerBound : value;
 }
+// Both ends of an axis clamped: a value below its first breakpoint becomes the
+// first, one above its last the last. The two tests never both apply, so their
+// order does not matter.
+constexpr double heldWithin(std::span<const double> axis, double value) {
+    return atMost(atLeast(value, axis.front()), axis.back());
+}
 
 // Where a value lies on an ascending axis: axis[index] <= value < axis[index + 1],
 // weight = (value - axis[index]) / (axis[index + 1] - axis[index]);
