@@ -10,8 +10,8 @@
 namespace {
 
 // The inputs whose typing goes through the filter, page by page. The confusor
-// inputs, the sudden-change read-outs and the Z-shaped elbow's angle are left
-// out on purpose: a point typed there stays a point.
+// inputs, the sudden-change read-outs and the Z-shaped elbow's l/b and read-out
+// are left out on purpose: a point typed there stays a point.
 constexpr std::array keyFilteredControls{
     // Сужение потока
     "DiffD1", "h1Edit", "b1Edit", "DiffD2", "h2Edit", "b2Edit", "LEdit", "VnSuzhCb",
@@ -39,9 +39,10 @@ void DecimalCommaFilter::bind(QWidget* control) {
 
 void DecimalCommaFilter::bindNumberInputsOf(QWidget* window) {
     for (const char* name : keyFilteredControls) {
-        // Calculators not built yet have no controls to bind.
         if (auto* control = window->findChild<QWidget*>(QLatin1String(name)))
             bind(control);
+        else
+            qWarning("no control named %s takes the decimal comma", name);
     }
 }
 
