@@ -64,12 +64,10 @@ private slots:
         window.click("FindVelorKonfBtn");
         window.typeInto(emptied.toLatin1().constData(), QString());
         window.click("FindVelorKonfBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& warning = window.messages.shown.front();
-        QCOMPARE(warning.kind, QStringLiteral("warning"));
-        QCOMPARE(warning.caption, QStringLiteral("Ошибка"));
-        QCOMPARE(warning.text, QStringLiteral("Должны быть известны \rОтношения площадей, большей "
-                                              "к меньшей и, \rУгол раскрытия конфузора"));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"warning", "Ошибка",
+                              "Должны быть известны \rОтношения площадей, большей "
+                              "к меньшей и, \rУгол раскрытия конфузора"}));
         QCOMPARE(window.textOf("VelorKonf"), QStringLiteral("0,41"));
     }
 
@@ -79,11 +77,8 @@ private slots:
         window.typeInto("StrKonf1", QStringLiteral("0.15"));
         QCOMPARE(window.textOf("StrKonf1"), QStringLiteral("0.15")); // no key filter here
         window.click("FindVelorKonfBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& report = window.messages.shown.front();
-        QCOMPARE(report.kind, QStringLiteral("error"));
-        QCOMPARE(report.caption, QStringLiteral("Велор"));
-        QCOMPARE(report.text, QStringLiteral("'0.15' is not a valid floating point value."));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"error", "Велор", "'0.15' is not a valid floating point value."}));
         QCOMPARE(window.textOf("VelorKonf"), QStringLiteral("0,41"));
     }
 

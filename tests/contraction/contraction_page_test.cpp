@@ -169,13 +169,8 @@ private slots:
         first->setFocus();
         const QWidget* group = first->parentWidget();
         QStringList walked;
-        for (QWidget* focused = first; group->isAncestorOf(focused);
-             focused = QApplication::focusWidget()) {
-            if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
-                focused = comboBox;
+        for (QWidget* focused = first; group->isAncestorOf(focused); focused = window.tabToNext())
             walked << focused->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
         QCOMPARE(walked, visited);
     }
 

@@ -111,11 +111,8 @@ private slots:
         window.typeInto(input.toLatin1().constData(), typed);
         QCOMPARE(window.textOf(input.toLatin1().constData()), typed); // no key filter here
         window.click("VKonfBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& box = window.messages.shown.front();
-        QCOMPARE(box.kind, QStringLiteral("error"));
-        QCOMPARE(box.caption, QStringLiteral("Ошибка"));
-        QCOMPARE(box.text, QStringLiteral("Не возможно обработать"));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"error", "Ошибка", "Не возможно обработать"}));
         QCOMPARE(window.textOf("VKonfVelor"), QStringLiteral("0,5"));
     }
 };

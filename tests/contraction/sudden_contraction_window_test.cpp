@@ -58,11 +58,9 @@ private slots:
         window.click("VnSuzhBtn");
         window.typeInto("VnSuzhCb", QString());
         window.click("VnSuzhBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& warning = window.messages.shown.front();
-        QCOMPARE(warning.kind, QStringLiteral("warning"));
-        QCOMPARE(warning.caption, QStringLiteral("Ошибка"));
-        QCOMPARE(warning.text, QStringLiteral("Должно быть известно отношение площадей F2/F1"));
+        QCOMPARE(
+            window.messages.onlyOne(),
+            (QStringList{"warning", "Ошибка", "Должно быть известно отношение площадей F2/F1"}));
         QCOMPARE(window.textOf("VnSuzhLe"), QStringLiteral("0,5"));
     }
 
@@ -71,11 +69,8 @@ private slots:
         window.click("VnSuzhBtn");
         window.typeInto("VnSuzhCb", QStringLiteral("abc"));
         window.click("VnSuzhBtn");
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& report = window.messages.shown.front();
-        QCOMPARE(report.kind, QStringLiteral("error"));
-        QCOMPARE(report.caption, QStringLiteral("Велор"));
-        QCOMPARE(report.text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"error", "Велор", "'abc' is not a valid floating point value."}));
         QCOMPARE(window.textOf("VnSuzhLe"), QStringLiteral("0,5"));
     }
 };

@@ -158,13 +158,8 @@ private slots:
         showEveryGeometryGroup(window);
         window.find<QWidget>(first.toLatin1().constData())->setFocus();
         QStringList seen;
-        for (qsizetype press = 0; press < visited.size(); ++press) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focused = QApplication::focusWidget();
-            if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
-                focused = comboBox;
-            seen << focused->objectName();
-        }
+        for (qsizetype press = 0; press < visited.size(); ++press)
+            seen << window.tabToNext()->objectName();
         QCOMPARE(seen, visited);
     }
 

@@ -3,17 +3,12 @@
 #include "support/window_fixture.h"
 
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
 
 // The main window opened on the page "Изменение направления потока", as a
 // person clicks its tab, with the ways of checking what the page shows.
 class DirectionWindow : public WindowFixture {
 public:
-    DirectionWindow() {
-        QTabBar* tabs = find<QTabWidget>("PageControl1")->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    }
+    DirectionWindow() { showPage(2); }
 
     // Types one character after another, as each keystroke runs the handlers.
     void typeKey(const char* name, QChar key) { QTest::keyClick(lineOf(name), key.toLatin1()); }

@@ -58,11 +58,8 @@ private slots:
         DirectionWindow window;
         window.pickItem("UtkaColCb", QStringLiteral("0,4"));
         window.typeInto("UtkaColCb", QString());
-        QCOMPARE(window.messages.shown.size(), 1);
-        const ShownMessage& warning = window.messages.shown.front();
-        QCOMPARE(warning.kind, QStringLiteral("warning"));
-        QCOMPARE(warning.caption, QStringLiteral("Ошибка"));
-        QCOMPARE(warning.text, QStringLiteral("Должно быть известно отношение l/b"));
+        QCOMPARE(window.messages.onlyOne(),
+                 (QStringList{"warning", "Ошибка", "Должно быть известно отношение l/b"}));
         QCOMPARE(window.textOf("Utka"), QStringLiteral("0,62"));
     }
 

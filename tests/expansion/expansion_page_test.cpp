@@ -51,10 +51,8 @@ private slots:
         ExpansionPageFixture window;
         window.find<QWidget>("DiffTypeRgRound")->setFocus();
         QStringList visited;
-        for (int press = 0; press < 4; ++press) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
-        }
+        for (int press = 0; press < 4; ++press)
+            visited << window.tabToNext()->objectName();
         QCOMPARE(visited, (QStringList{"ColDiff", "StrDiff", "DiffVelor", "DiffBtn"}));
     }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -39,10 +38,6 @@ const QStringList standardDiameters{"0,08", "0,1",   "0,11", "0,125", "0,14",  "
                                     "0,45", "0,5",   "0,56", "0,63",  "0,71",  "0,8",   "0,9",
                                     "1",    "1,12",  "1,25", "1,4",   "1,6"};
 
-void showPage(WindowFixture& window, int page) {
-    window.find<QTabWidget>("PageControl1")->setCurrentIndex(page);
-}
-
 QString spokenName(QWidget* control) {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
@@ -71,7 +66,7 @@ private slots:
     void sectionsStartRoundWithTheSmallestDiameter() {
         QFETCH(Section, section);
         WindowFixture window;
-        showPage(window, section.page);
+        window.showPage(section.page);
         verifyRound(window, section);
         auto* diameter = window.find<QComboBox>(section.diameter);
         QCOMPARE(diameter->currentText(), QStringLiteral("0,08"));
@@ -92,7 +87,7 @@ private slots:
     void droppedDownListShowsEveryDiameter() {
         QFETCH(Section, section);
         WindowFixture window;
-        showPage(window, section.page);
+        window.showPage(section.page);
         auto* diameter = window.find<QComboBox>(section.diameter);
         diameter->showPopup();
         QAbstractItemView* list = diameter->view();
@@ -107,7 +102,7 @@ private slots:
     void checkBoxSwitchesOnlyItsOwnSection() {
         QFETCH(Section, section);
         WindowFixture window;
-        showPage(window, section.page);
+        window.showPage(section.page);
         window.typeInto(section.diameter, QStringLiteral("0.25"));
         window.click(section.round);
 
@@ -158,7 +153,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, otherCaption);
         WindowFixture window;
-        showPage(window, page);
+        window.showPage(page);
         const QByteArray editName = edit.toLatin1();
         auto* label = window.find<QLabel>(caption.toLatin1().constData());
         auto* other = window.find<QLabel>(otherCaption.toLatin1().constData());

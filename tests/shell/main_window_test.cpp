@@ -198,11 +198,7 @@ private slots:
         tabs->setFocus();
         QStringList visited;
         while (QApplication::focusWidget() != tabs || visited.isEmpty()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focused = QApplication::focusWidget();
-            if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
-                focused = comboBox;
-            visited << focused->objectName();
+            visited << window.tabToNext()->objectName();
             QVERIFY2(visited.size() < 100, "Tab never returns to the page tabs");
         }
         // The groups in their order, hidden and disabled inputs skipped, then "Выход".

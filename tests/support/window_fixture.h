@@ -76,6 +76,16 @@ public:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
 
+    // Presses Tab where the focus is and gives the control that took it: for an
+    // editable combo box the combo box, not its line edit.
+    QWidget* tabToNext() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* comboBox = qobject_cast<QComboBox*>(focused->parentWidget()))
+            return comboBox;
+        return focused;
+    }
+
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     QString textOf(const char* name) { return lineOf(name)->text(); }
