@@ -1,5 +1,6 @@
 #include "shell/tform1.h"
 
+#include "shell/caption_fit.h"
 #include "shell/dialogs.h"
 #include "shell/error_report.h"
 #include "shell/key_filter.h"
@@ -9,14 +10,8 @@
 #include "ui_expansion_page.h"
 #include "ui_tform1.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -39,8 +34,6 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)) {
     m_form->setupUi(this);
     buildPages();
-    setUpComboBoxes();
-    fitCaptionsToText();
     setUpTabOrder();
     auto* keyFilter = new DecimalCommaFilter(this); // owned by the window
     keyFilter->bindNumberInputsOf(this);
@@ -71,6 +64,8 @@ void TForm1::buildPages() {
     m_expansion->retranslateUi(m_form->TabSheet2);
     m_direction->retranslateUi(m_form->TabSheet3);
     m_form->PageControl1->setCurrentIndex(0);
+    for (QWidget* page : {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet3})
+        fitCaptionsWhenFirstShown(*page);
 }
 
 // Fixed size, centred on the desktop.
@@ -80,17 +75,6 @@ void TForm1::fixWindowGeometry() {
     if (const QScreen* desktop = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         desktop->availableGeometry()));
-}
-
-// Editable combo boxes take exactly what is typed: no inline completion (it
-// would turn a typed "1" into "10") and no new items on Enter.
-void TForm1::setUpComboBoxes() {
-    for (QComboBox* comboBox : findChildren<QComboBox*>()) {
-        if (!comboBox->isEditable())
-            continue;
-        comboBox->setCompleter(nullptr);
-        comboBox->setInsertPolicy(QComboBox::NoInsert);
-    }
 }
 
 // The pages' controls come after the page control in the tab order, and the
@@ -104,26 +88,6 @@ void TForm1::setUpTabOrder() {
     }
     if (lastFocusable)
         setTabOrder(lastFocusable, m_form->BitBtn5);
-}
-
-// Captions, and the radio buttons and check boxes that carry their own, take
-// the width of their text, as they were drawn for; only the word-wrapped
-// labels keep the size they were given.
-void TForm1::fitCaptionsToText() {
-    QList<QWidget*> captions;
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (!label->wordWrap())
-            captions << label;
-    }
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button))
-            captions << button;
-    }
-    for (QWidget* caption : captions) {
-        const QSize needed = caption->sizeHint();
-        caption->resize(std::max(caption->width(), needed.width()),
-                        std::max(caption->height(), needed.height()));
-    }
 }
 
 void TForm1::wireCommands() {

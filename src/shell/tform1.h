@@ -97,8 +97,6 @@ private:
 
     void buildPages();
     void fixWindowGeometry();
-    void setUpComboBoxes();
-    void fitCaptionsToText();
     void setUpTabOrder();
     void wireCommands();
     void wireContraction();
