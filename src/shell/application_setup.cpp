@@ -1,5 +1,7 @@
 #include "shell/application_setup.h"
 
+#include "shell/group_box_style.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -36,5 +38,8 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELOR_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/velor.svg")));
     QApplication::setFont(windowFont());
+    // Over whatever style the application would use; set before any widget exists,
+    // so nothing is polished twice.
+    QApplication::setStyle(new GroupBoxStyle(QApplication::style()));
     installStandardButtonTexts(application);
 }

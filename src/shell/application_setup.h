@@ -8,5 +8,6 @@ class QApplication;
 inline const QString applicationTitle = QStringLiteral("Велор");
 
 // What the application sets before its window is built: its title and icon, the
-// window font, and Qt's Russian texts for the standard buttons.
+// window font and the group boxes' look the forms are laid out for, and Qt's
+// Russian texts for the standard buttons.
 void setUpApplication(QApplication& application);
