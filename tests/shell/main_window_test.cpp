@@ -21,6 +21,8 @@ private slots:
         WindowFixture window;
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Велор"));
         QCOMPARE(window.form.windowTitle(), QStringLiteral("Велор 2.0"));
+        // The program's icon, drawn at the sizes the window system asks for.
+        QVERIFY(!window.form.windowIcon().pixmap(16).isNull());
         QCOMPARE(window.form.centralWidget()->size(), QSize(732, 489));
         QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
         QVERIFY(!(window.form.windowFlags() & Qt::WindowMaximizeButtonHint));
