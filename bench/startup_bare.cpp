@@ -1,9 +1,9 @@
 #include "quit_after_first_paint.h"
 
 #include <QApplication>
-
 #include <QMainWindow>
 #include <QMenuBar>
+
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
