@@ -5,10 +5,19 @@
 
 #include "lookup/number_text.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 bool textPasses(const QLineEdit& edit) {
     return velor::passesTextTest(edit.text().toStdString());
+}
+
+std::optional<double> correctionFor(const QAbstractButton& rectangular, const QLineEdit& typedC) {
+    if (!rectangular.isChecked())
+        return 1.0;
+    if (!textPasses(typedC))
+        return std::nullopt;
+    return numberIn(typedC.text());
 }
 
 std::optional<Sides> givenSides(const QLineEdit& sideA, const QLineEdit& sideB) {

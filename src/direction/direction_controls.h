@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -14,6 +15,11 @@ struct Sides {
 
 // Whether an edit's text passes the text test made before converting it.
 bool textPasses(const QLineEdit& edit);
+
+// The correction C an elbow's look-up multiplies by: 1 for a round section; for
+// a rectangular one the C in its edit, nothing while that text does not pass
+// the text test. A passing text that is no number throws.
+std::optional<double> correctionFor(const QAbstractButton& rectangular, const QLineEdit& typedC);
 
 // The sides a and b as numbers once both texts are given (see isSideGiven);
 // nothing while either is still missing or being typed. A given text that is

@@ -14,14 +14,12 @@ void TForm1::KolenoCbChange() {
         page.Koleno->clear();
         return;
     }
-    double correction = 1;
-    if (page.KolenoRgRectangular->isChecked()) {
-        if (!textPasses(*page.KolenoC))
-            return;
-        correction = numberIn(page.KolenoC->text());
-    }
+    const std::optional<double> correction =
+        correctionFor(*page.KolenoRgRectangular, *page.KolenoC);
+    if (!correction)
+        return;
     const double angle = numberIn(angleText);
-    page.Koleno->setText(displayed(velor::sharpElbowCoefficient(angle, correction)));
+    page.Koleno->setText(displayed(velor::sharpElbowCoefficient(angle, *correction)));
 }
 
 void TForm1::KolenoRgClick() {

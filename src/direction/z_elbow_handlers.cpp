@@ -27,15 +27,13 @@ void TForm1::UtkaBtnClick() {
                            QStringLiteral("Должно быть известно отношение l/b"));
         return;
     }
-    double correction = 1;
-    if (page.UtkaRgRectangular->isChecked()) {
-        if (!textPasses(*page.UtkaCLe))
-            return;
-        correction = numberIn(page.UtkaCLe->text());
+    const std::optional<double> correction = correctionFor(*page.UtkaRgRectangular, *page.UtkaCLe);
+    if (!correction)
+        return;
+    if (page.UtkaRgRectangular->isChecked())
         writeLengthRatio(page);
-    }
     const double lengthRatio = numberIn(page.UtkaColCb->currentText());
-    page.Utka->setText(displayed(velor::zElbowCoefficient(lengthRatio, correction)));
+    page.Utka->setText(displayed(velor::zElbowCoefficient(lengthRatio, *correction)));
 }
 
 void TForm1::UtkaRgClick() {
