@@ -34,7 +34,7 @@ std::string rectangularBend(const std::vector<std::string>& typed) {
     const double b = velor::parseNumber(typed[3]);
     const double correction = velor::aspectRatioCorrection(a, b);
     const double ratio = velor::bendRadiusRatio(a, b, velor::parseNumber(typed[4]));
-    std::string ratioShown = velor::displayText(velor::roundedTo(ratio, 3));
+    std::string ratioShown = velor::displayText(velor::shownRadiusRatio(ratio));
     benchmark::DoNotOptimize(ratioShown);
     return velor::displayText(velor::bendCoefficient(angle, ratio, correction));
 }

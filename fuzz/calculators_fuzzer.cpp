@@ -11,7 +11,6 @@
 #include "direction/z_elbow.h"
 #include "expansion/diffuser.h"
 #include "expansion/sudden_expansion.h"
-#include "lookup/table_lookup.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ double bendRatio(FuzzInputs& in) {
     if (in.flag())
         return in.number();
     const auto [a, b, radius] = in.numbers<3>();
-    const double written = velor::roundedTo(velor::bendRadiusRatio(a, b, radius), 3);
+    const double written = velor::shownRadiusRatio(velor::bendRadiusRatio(a, b, radius));
     expectShownAndReadBack(written);
     return written;
 }

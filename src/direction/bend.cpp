@@ -13,6 +13,10 @@ double bendRadiusRatio(double sideA, double sideB, double radius) {
     return storedAsDouble(quotient(radius, equivalentDiameter));
 }
 
+double shownRadiusRatio(double radiusRatio) {
+    return roundedTo(radiusRatio, 3);
+}
+
 double bendCoefficient(double angleDegrees, double radiusRatio, double correction) {
     constexpr std::array<double, 10> angleAxis{20, 30, 45, 60, 75, 90, 110, 130, 150, 180};
     constexpr std::array<double, 10> tightBend{0.06, 0.09, 0.13, 0.16, 0.19,

@@ -7,6 +7,10 @@ namespace velor {
 // double. Throws FloatError when a side is zero (Dэкв = 0).
 double bendRadiusRatio(double sideA, double sideB, double radius);
 
+// R/Dэкв as the bend's list shows it once the sides have given it: rounded to
+// three decimal places. The look-up itself takes the unrounded ratio.
+double shownRadiusRatio(double radiusRatio);
+
 // Local loss coefficient of a smooth bend from its angle in degrees (held
 // within 20 to 180) and R/Dэкв (below 2 the tighter row, 2 or more the wider
 // one, never between them), times the correction C of its section, rounded to

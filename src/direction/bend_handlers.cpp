@@ -2,7 +2,6 @@
 
 #include "direction/bend.h"
 #include "direction/direction_controls.h"
-#include "lookup/table_lookup.h"
 #include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_direction_page.h"
@@ -24,7 +23,7 @@ void TForm1::BitBtn4Click() {
             correction = FindC(a, b);
             const double radius = numberIn(page.OtvRLe->text());
             radiusRatio = velor::bendRadiusRatio(a, b, radius);
-            page.StrOtvCb->setEditText(displayed(velor::roundedTo(radiusRatio, 3)));
+            page.StrOtvCb->setEditText(displayed(velor::shownRadiusRatio(radiusRatio)));
         } else if (textPasses(*page.OtvScLe)) {
             correction = numberIn(page.OtvScLe->text());
         } else {

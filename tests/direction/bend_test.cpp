@@ -2,7 +2,6 @@
 #include "direction/bend.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
-#include "lookup/table_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +75,7 @@ TEST_P(RectangularBend, ChoosesTheRowFromTheUnroundedRatio) {
     const double correction = aspectRatioCorrection(a, b);
     const double ratio = bendRadiusRatio(a, b, parseNumber(row.radius));
     EXPECT_EQ(displayText(correction), row.correctionShown);
-    EXPECT_EQ(displayText(roundedTo(ratio, 3)), row.ratioShown);
+    EXPECT_EQ(displayText(shownRadiusRatio(ratio)), row.ratioShown);
     EXPECT_EQ(displayText(bendCoefficient(parseNumber(row.angle), ratio, correction)), row.shown);
 }
 
