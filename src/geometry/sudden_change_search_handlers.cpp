@@ -13,45 +13,56 @@
 
 #include <QComboBox>
 
+struct TForm1::SuddenChange {
+    SectionControls first;
+    SectionControls second;
+    bool narrowAtSecond; // the flow narrows at the second section, not after the first
+    QString doubt;       // the question when the areas look swapped
+    QComboBox& ratioInput;
+    Handler calculator;
+};
+
 void TForm1::VnezSuzhBtnClick() {
-    searchSuddenChange(true);
+    searchSuddenChange({
+        .first = contractionFirstSection(*m_contraction),
+        .second = contractionSecondSection(*m_contraction),
+        .narrowAtSecond = true,
+        .doubt = QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 меньше F2\rэто "
+                                "расширение потока!\rВсе равно?"),
+        .ratioInput = *m_contraction->VnSuzhCb,
+        .calculator = &TForm1::VnSuzhBtnClick,
+    });
 }
 
 void TForm1::BitBtn6Click() {
-    searchSuddenChange(false);
+    searchSuddenChange({
+        .first = expansionFirstSection(*m_expansion),
+        .second = expansionSecondSection(*m_expansion),
+        .narrowAtSecond = false,
+        .doubt = QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 больше F2\rэто "
+                                "сужение потока!\rВсе равно?"),
+        .ratioInput = *m_expansion->VnRasshCb,
+        .calculator = &TForm1::VnRasshBtnClick,
+    });
 }
 
-void TForm1::searchSuddenChange(bool contractionPage) {
-    const SectionControls first = contractionPage ? contractionFirstSection(*m_contraction)
-                                                  : expansionFirstSection(*m_expansion);
-    const SectionControls second = contractionPage ? contractionSecondSection(*m_contraction)
-                                                   : expansionSecondSection(*m_expansion);
+void TForm1::searchSuddenChange(const SuddenChange& change) {
     const std::optional<velor::PlainAreas> areas =
-        velor::readPlainAreas(textsOf(first), textsOf(second));
+        velor::readPlainAreas(textsOf(change.first), textsOf(change.second));
     if (!areas)
         return;
     // The ratio is the narrow area over the wide one, when the sections are
-    // entered as the page expects: the flow narrows at the second section on the
-    // contraction page and widens after the first on the expansion page.
-    const double narrow = contractionPage ? areas->second : areas->first;
-    const double wide = contractionPage ? areas->first : areas->second;
-    const QString doubt =
-        contractionPage ? QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 меньше F2\rэто "
-                                         "расширение потока!\rВсе равно?")
-                        : QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 больше F2\rэто "
-                                         "сужение потока!\rВсе равно?");
-    if (narrow > wide && !goesOnDespite(doubt))
+    // entered as the page expects.
+    const double narrow = change.narrowAtSecond ? areas->second : areas->first;
+    const double wide = change.narrowAtSecond ? areas->first : areas->second;
+    if (narrow > wide && !goesOnDespite(change.doubt))
         return;
 
-    QComboBox& ratioInput = contractionPage ? *m_contraction->VnSuzhCb : *m_expansion->VnRasshCb;
     // The only failure left is a zero area where it divides, and the user is
     // told so in words of their own; nothing has been written then.
     try {
-        ratioInput.setEditText(displayed(velor::roundedRatio(narrow, wide)));
-        if (contractionPage)
-            VnSuzhBtnClick();
-        else
-            VnRasshBtnClick();
+        change.ratioInput.setEditText(displayed(velor::roundedRatio(narrow, wide)));
+        (this->*change.calculator)();
     } catch (const velor::Failure&) {
         m_dialogs->warning(QStringLiteral("Ошибка"), QStringLiteral("На ноль делить нельзя"));
     }

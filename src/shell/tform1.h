@@ -68,8 +68,9 @@ private:
     // The search of both confusor buttons: it writes the angle and n = l/D into
     // the inputs given and runs their calculator once.
     void searchConfusor(QComboBox& angleInput, QComboBox& ratioInput, Handler calculator);
-    // The sudden-change search of either page, which names where the flow is narrow.
-    void searchSuddenChange(bool contractionPage);
+    // What the sudden-change search of a page reads, asks and writes.
+    struct SuddenChange;
+    void searchSuddenChange(const SuddenChange& change);
     // Asks whether to go on with sections that look swapped; true for OK.
     bool goesOnDespite(const QString& doubt);
 
