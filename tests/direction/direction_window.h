@@ -4,6 +4,15 @@
 
 #include <QRadioButton>
 
+// What a calculator of the page shows for its section: the round section's
+// picture, the rectangular one's, and the group of sides and C that only the
+// rectangular section has.
+struct SectionViews {
+    const char* round;
+    const char* rectangular;
+    const char* geometry;
+};
+
 // The main window opened on the page "Изменение направления потока", as a
 // person clicks its tab, with the ways of checking what the page shows.
 class DirectionWindow : public WindowFixture {
@@ -22,6 +31,25 @@ public:
     }
 
     bool shows(const char* name) { return find<QWidget>(name)->isVisible(); }
+
+    // Which section a calculator's views show: "round", "rectangular", or
+    // which of the views are shown.
+    QString sectionShown(const SectionViews& views) {
+        const bool round = shows(views.round);
+        const bool rectangular = shows(views.rectangular);
+        const bool geometry = shows(views.geometry);
+        if (round && !rectangular && !geometry)
+            return QStringLiteral("round");
+        if (!round && rectangular && geometry)
+            return QStringLiteral("rectangular");
+        const auto state = [](const char* name, bool shown) {
+            return QLatin1String(name) +
+                   (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        };
+        return QStringList{state(views.round, round), state(views.rectangular, rectangular),
+                           state(views.geometry, geometry)}
+            .join(QStringLiteral(", "));
+    }
 
     int comboIndex(const char* name) { return find<QComboBox>(name)->currentIndex(); }
 
