@@ -55,11 +55,10 @@ public:
 
     // The general error report's message, the only message shown so far.
     QString reported() {
-        if (messages.shown.size() != 1)
-            return QStringLiteral("%1 messages").arg(messages.shown.size());
-        const ShownMessage& report = messages.shown.front();
-        if (report.kind != QStringLiteral("error") || report.caption != QStringLiteral("Велор"))
-            return report.kind + QLatin1Char(' ') + report.caption;
-        return report.text;
+        const QStringList shown = messages.onlyOne();
+        if (shown.size() == 3 && shown[0] == QStringLiteral("error") &&
+            shown[1] == QStringLiteral("Велор"))
+            return shown[2];
+        return shown.join(QLatin1Char(' '));
     }
 };
