@@ -19,17 +19,6 @@ class DirectionWindow : public WindowFixture {
 public:
     DirectionWindow() { showPage(2); }
 
-    // Types one character after another, as each keystroke runs the handlers.
-    void typeKey(const char* name, QChar key) { QTest::keyClick(lineOf(name), key.toLatin1()); }
-
-    // Selects the whole text and types over it, so it never stands empty.
-    void typeOver(const char* name, const QString& text) {
-        QLineEdit* input = lineOf(name);
-        input->setFocus();
-        input->selectAll();
-        QTest::keyClicks(input, text);
-    }
-
     bool shows(const char* name) { return find<QWidget>(name)->isVisible(); }
 
     // Which section a calculator's views show: "round", "rectangular", or
