@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -23,20 +22,20 @@ int main(int argc, char* argv[]) {
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1))
         return 1;
-    // Some calculations, so the pictures show read-outs in use.
-    for (const char* search : {"FindVelorKonfBtn", "DiffBtn", "VnRasshBtn"})
-        form1.findChild<QPushButton*>(QLatin1String(search))->click();
-    // One section of each transition search rectangular, the other round, and
-    // the searches run from them.
+    const auto press = [&form1](const char* name) {
+        form1.findChild<QAbstractButton*>(QLatin1String(name))->click();
+    };
     const auto type = [&form1](const char* name, const char* text) {
         auto* edit = form1.findChild<QLineEdit*>(QLatin1String(name));
         if (auto* comboBox = form1.findChild<QComboBox*>(QLatin1String(name)))
             edit = comboBox->lineEdit();
         edit->setText(QString::fromUtf8(text));
     };
-    const auto press = [&form1](const char* name) {
-        form1.findChild<QAbstractButton*>(QLatin1String(name))->click();
-    };
+    // Some calculations, so the pictures show read-outs in use.
+    for (const char* search : {"FindVelorKonfBtn", "DiffBtn", "VnRasshBtn"})
+        press(search);
+    // One section of each transition search rectangular, the other round, and
+    // the searches run from them.
     press("D2CB");
     type("DiffD1", "0,5");
     type("h2Edit", "0,4");

@@ -1,5 +1,6 @@
 #include "contraction/confusor.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfusorCase{"LongConfusor", "20", "1,25", "0,1"},
                     ConfusorCase{"LongestListed", "0", "3,5", "0,1"},
                     ConfusorCase{"NegativeRatioClampsToFirstRow", "20", "-1", "0,34"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(GridCells, Confusor,
                          testing::Values(ConfusorCase{"LastCell", "40", "0,6", "0,13"},
                                          ConfusorCase{"LastRow", "30", "0,6", "0,15"},
                                          ConfusorCase{"MiddleRow", "10", "0,15", "0,39"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenBreakpoints, Confusor,
@@ -54,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfusorCase{"UpperRows", "35", "0,375", "0,17"},
                     // 0.33249..., kept as 0,3325 and only then rounded to 0,333.
                     ConfusorCase{"RoundedTwice", "12,5", "0,3", "0,333"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(FixedAboveLastRow, Confusor,
                          testing::Values(ConfusorCase{"HugeAngle", "500", "0,61", "0,1"},
                                          ConfusorCase{"NegativeAngle", "-5", "1,25", "0,1"},
                                          ConfusorCase{"TypedLongest", "45", "3,5", "0,1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 } // namespace
 } // namespace velor

@@ -1,7 +1,7 @@
 #include "shell/svg_picture.h"
+#include "support/screen_reader.h"
 #include "support/window_fixture.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -218,13 +218,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, group);
         WindowFixture window;
-        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(
-            window.find<QWidget>(control.toLatin1().constData()));
-        QStringList labels;
-        for (const auto& [label, relation] : named->relations(QAccessible::Label))
-            labels << label->text(QAccessible::Name);
-        if (qobject_cast<QRadioButton*>(named->object()))
-            labels << named->text(QAccessible::Name); // a radio button names itself
+        QWidget* named = window.find<QWidget>(control.toLatin1().constData());
+        QStringList labels = labelNamesOf(named);
+        if (qobject_cast<QRadioButton*>(named))
+            labels << spokenName(named); // a radio button names itself
         QVERIFY2(labels.contains(caption), qPrintable(labels.join(" | ")));
         QVERIFY2(labels.contains(group), qPrintable(labels.join(" | ")));
     }

@@ -1,5 +1,6 @@
 #include "contraction/inlet_confusor.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,6 @@ TEST_P(InletConfusor, GivesTheCoefficientRoundedToFourPlaces) {
                                                    parseNumber(row.relativeLength))),
               row.shown);
 }
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(StartValues, InletConfusor,
                          testing::Values(InletConfusorCase{"Flush", flush, "0", "0", "0,5"},

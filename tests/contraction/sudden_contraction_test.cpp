@@ -1,5 +1,6 @@
 #include "contraction/sudden_contraction.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@ TEST_P(SuddenContraction, GivesTheCoefficientRoundedToThreePlaces) {
     EXPECT_EQ(displayText(suddenContractionCoefficient(parseNumber(GetParam().ratio))),
               GetParam().shown);
 }
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Breakpoints, SuddenContraction,
                          testing::Values(SuddenContractionCase{"StartValue", "0", "0,5"},

@@ -1,6 +1,7 @@
 #include "direction/aspect_ratio_correction.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorrectionCase{"LastBreakpoint", "8", "1", "0,7"},
                     CorrectionCase{"AboveTheTableHeldAtLast", "1", "0,1", "0,7"},
                     CorrectionCase{"ZeroSideA", "0", "0,3", "1,1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct ZeroSideCase {
     const char* name;
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failing, AspectRatioCorrectionOfZeroB,
     testing::Values(ZeroSideCase{"DivisionByZero", 0.4, FloatFault::DivisionByZero},
                     ZeroSideCase{"BothZeroIsInvalid", 0, FloatFault::InvalidOperation}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(SideText, IsGivenOnceTypingIsPastZeroAndComma) {
     for (const char* missing : {"", "0", "0,", "-1", ",5", " 1"})

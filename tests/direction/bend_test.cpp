@@ -2,6 +2,7 @@
 #include "direction/bend.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BendCase{"BelowTwoTakesTheTightRow", "100", "1,5", "1", "0,225"},
                     BendCase{"AboveTwoTakesTheWideRow", "100", "2,5", "1", "0,16"},
                     BendCase{"JustBelowTwoIsStillTight", "90", "1,9996", "1", "0,21"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TypedCorrection, Bend,
     testing::Values(BendCase{"CorrectionTimesTable", "90", "1", "1,2", "0,252"},
                     // 0.21 × 1.07 = 0.2247: one rounding, after the multiplication.
                     BendCase{"RoundedAfterTheMultiplication", "90", "1", "1,07", "0,225"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // The rectangular section, from its sides and radius to what the group shows.
 struct RectangularBendCase {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // R/Dэкв = 1.9996 shows as "2" yet stays on the tight row.
         RectangularBendCase{"ShownTwoIsTight", "0,25", "0,25", "0,4999", "90", "1", "2", "0,21"},
         RectangularBendCase{"ZeroRadius", "0,2", "0,4", "0", "90", "1,07", "0", "0,225"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(BendRadiusRatio, FailsWhenTheEquivalentDiameterIsZero) {
     try {

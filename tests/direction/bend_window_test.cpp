@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+constexpr SectionViews bendViews{"OtvR", "OtvS", "OvtSRg"};
+
 // The group "Отвод": the angle and R/Dэкв, the section, the sides and radius.
 class BendWindowTest : public QObject {
     Q_OBJECT
@@ -17,9 +19,7 @@ private slots:
             QCOMPARE(window.textOf(edit), QStringLiteral("0"));
         QCOMPARE(window.textOf("Otv"), QString());
         QVERIFY(window.find<QRadioButton>("OtvRgRound")->isChecked());
-        QVERIFY(window.shows("OtvR"));
-        QVERIFY(!window.shows("OtvS"));
-        QVERIFY(!window.shows("OvtSRg"));
+        QCOMPARE(window.sectionShown(bendViews), QStringLiteral("round"));
         window.click("BitBtn4");
         QCOMPARE(window.textOf("Otv"), QStringLiteral("0,06")); // angle 0 clamped to 20
         QVERIFY(window.messages.shown.isEmpty());
@@ -68,16 +68,12 @@ private slots:
         DirectionWindow window;
         window.click("BitBtn4");
         window.click("OtvRgRectangular");
-        QVERIFY(window.shows("OtvS"));
-        QVERIFY(!window.shows("OtvR"));
-        QVERIFY(window.shows("OvtSRg"));
+        QCOMPARE(window.sectionShown(bendViews), QStringLiteral("rectangular"));
         // Sides and C at "0": the look-up stops and the round result stays.
         QCOMPARE(window.textOf("Otv"), QStringLiteral("0,06"));
         window.typeInto("OtvRLe", QStringLiteral("0,5"));
         window.click("OtvRgRound");
-        QVERIFY(window.shows("OtvR"));
-        QVERIFY(!window.shows("OtvS"));
-        QVERIFY(!window.shows("OvtSRg"));
+        QCOMPARE(window.sectionShown(bendViews), QStringLiteral("round"));
         QCOMPARE(window.textOf("OtvRLe"), QStringLiteral("0,5"));
         QCOMPARE(window.textOf("StrOtvCb"), QStringLiteral("1"));
         QVERIFY(window.messages.shown.isEmpty());

@@ -1,6 +1,6 @@
 #include "direction/direction_window.h"
+#include "support/screen_reader.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -79,10 +79,9 @@ private slots:
         showEveryGeometryGroup(window);
         QWidget* named = window.find<QWidget>(control.toLatin1().constData());
         QStringList labels;
-        for (const auto& [label, relation] :
-             QAccessible::queryAccessibleInterface(named)->relations(QAccessible::Label)) {
-            labels << label->text(QAccessible::Name);
-            if (auto* shown = qobject_cast<QLabel*>(label->object()))
+        for (QObject* label : labelsOf(named)) {
+            labels << spokenName(label);
+            if (auto* shown = qobject_cast<QLabel*>(label))
                 QVERIFY2(shown->sizeHint().width() <= shown->width(),
                          qPrintable(shown->text() + " is clipped"));
         }
@@ -91,7 +90,7 @@ private slots:
         QStringList groups;
         for (QWidget* parent = named->parentWidget(); parent; parent = parent->parentWidget())
             if (auto* box = qobject_cast<QGroupBox*>(parent))
-                groups.prepend(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name));
+                groups.prepend(spokenName(box));
         QStringList expected{group};
         if (!nestedGroup.isEmpty())
             expected << nestedGroup;

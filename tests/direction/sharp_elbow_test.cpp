@@ -1,6 +1,7 @@
 #include "direction/aspect_ratio_correction.h"
 #include "direction/sharp_elbow.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Round, SharpElbow,
                                          ElbowCase{"LastBreakpoint", "180", 1, "3,6"},
                                          ElbowCase{"AboveTheTableHeldAt180", "200", 1, "3,6"},
                                          ElbowCase{"NegativeHeldAtZero", "-5", 1, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(Rectangular, SharpElbow,
                          // Rounded before the multiplication, so the product keeps four places.
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangular, SharpElbow,
                                          ElbowCase{"CorrectionForWideSection", "20",
                                                    aspectRatioCorrection(0.3, 0.2), "0,1235"},
                                          ElbowCase{"TypedCorrection", "45", 1.2, "0,384"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(ElbowAngleText, EmptyNegativeAndUnfinishedTextsFail) {
     for (const char* missing : {"", "-5", ",5", " 1", "0,"})

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+constexpr SectionViews sharpElbowViews{"KolenoR", "KolenoS", "KolenoGeomRg"};
+
 // The group "Колено с острыми кромками на повороте": the angle, the section, the sides.
 class SharpElbowWindowTest : public QObject {
     Q_OBJECT
@@ -15,9 +17,7 @@ private slots:
             QCOMPARE(window.textOf(edit), QStringLiteral("0"));
         QCOMPARE(window.textOf("Koleno"), QString());
         QVERIFY(window.find<QRadioButton>("KolenoRgRound")->isChecked());
-        QVERIFY(window.shows("KolenoR"));
-        QVERIFY(!window.shows("KolenoS"));
-        QVERIFY(!window.shows("KolenoGeomRg"));
+        QCOMPARE(window.sectionShown(sharpElbowViews), QStringLiteral("round"));
         window.click("BitBtn7");
         QCOMPARE(window.textOf("Koleno"), QStringLiteral("0"));
         QVERIFY(window.messages.shown.isEmpty());
@@ -73,14 +73,10 @@ private slots:
         DirectionWindow window;
         window.typeInto("KolenoCb", QStringLiteral("45"));
         window.click("KolenoRgRectangular");
-        QVERIFY(window.shows("KolenoS"));
-        QVERIFY(!window.shows("KolenoR"));
-        QVERIFY(window.shows("KolenoGeomRg"));
+        QCOMPARE(window.sectionShown(sharpElbowViews), QStringLiteral("rectangular"));
         QCOMPARE(window.textOf("Koleno"), QStringLiteral("0,32"));
         window.click("KolenoRgRound");
-        QVERIFY(window.shows("KolenoR"));
-        QVERIFY(!window.shows("KolenoS"));
-        QVERIFY(!window.shows("KolenoGeomRg"));
+        QCOMPARE(window.sectionShown(sharpElbowViews), QStringLiteral("round"));
         QCOMPARE(window.textOf("KolenoCb"), QStringLiteral("45"));
     }
 

@@ -2,6 +2,7 @@
 #include "direction/z_elbow.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZElbowCase{"LastBreakpoint", "10", "2,45"},
                     ZElbowCase{"AboveTheTableHeldAt10", "15", "2,45"},
                     ZElbowCase{"NegativeHeldAtZero", "-1", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(RectangularZElbow, WritesTheRatioUnroundedAndReadsItBack) {
     const double correction = aspectRatioCorrection(0.3, 0.2);

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+constexpr SectionViews zElbowViews{"UtkaPic", "UtkaSPic", "UtkaGeomGb"};
+
 // The group "Колено z-образное": l/b, the section, the length and the sides.
 class ZElbowWindowTest : public QObject {
     Q_OBJECT
@@ -15,9 +17,7 @@ private slots:
             QCOMPARE(window.textOf(edit), QStringLiteral("0"));
         QCOMPARE(window.textOf("Utka"), QString());
         QVERIFY(window.find<QRadioButton>("UtkaRgRound")->isChecked());
-        QVERIFY(window.shows("UtkaPic"));
-        QVERIFY(!window.shows("UtkaSPic"));
-        QVERIFY(!window.shows("UtkaGeomGb"));
+        QCOMPARE(window.sectionShown(zElbowViews), QStringLiteral("round"));
         window.click("UtkaBtn");
         QCOMPARE(window.textOf("Utka"), QStringLiteral("0"));
         QVERIFY(window.messages.shown.isEmpty());
@@ -76,15 +76,11 @@ private slots:
         DirectionWindow window;
         window.typeOver("UtkaColCb", QStringLiteral("0,4"));
         window.click("UtkaRgRectangular");
-        QVERIFY(window.shows("UtkaSPic"));
-        QVERIFY(!window.shows("UtkaPic"));
-        QVERIFY(window.shows("UtkaGeomGb"));
+        QCOMPARE(window.sectionShown(zElbowViews), QStringLiteral("rectangular"));
         QCOMPARE(window.textOf("Utka"), QStringLiteral("0,62"));
         QCOMPARE(window.textOf("UtkaColCb"), QStringLiteral("0,4"));
         window.click("UtkaRgRound");
-        QVERIFY(window.shows("UtkaPic"));
-        QVERIFY(!window.shows("UtkaSPic"));
-        QVERIFY(!window.shows("UtkaGeomGb"));
+        QCOMPARE(window.sectionShown(zElbowViews), QStringLiteral("round"));
         QVERIFY(window.messages.shown.isEmpty());
     }
 

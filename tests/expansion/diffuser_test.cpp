@@ -1,5 +1,6 @@
 #include "expansion/diffuser.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,6 @@ TEST_P(Diffuser, GivesTheRoundedCoefficient) {
               row.shown);
 }
 
-const auto named = [](const auto& info) { return std::string(info.param.name); };
-
 INSTANTIATE_TEST_SUITE_P(
     GridCells, Diffuser,
     testing::Values(DiffuserCase{"RoundFirstCell", round, "10", "0,2", "0,12"},
@@ -45,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 18 is a breakpoint of the rectangular table only.
                     DiffuserCase{"RoundBetween16And20", round, "18", "0,2", "0,22"},
                     DiffuserCase{"RectangularAt18", rectangular, "18", "0,2", "0,28"}),
-    named);
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Clamped, Diffuser,
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "0,05"},
                     DiffuserCase{"NegativeInputsToFirstCell", rectangular, "-20", "-1", "0,14"},
                     DiffuserCase{"HugeInputsToLastCell", round, "1E300", "1E300", "0,17"}),
-    named);
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenBreakpoints, Diffuser,
@@ -67,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DiffuserCase{"RatioOnlyInAColumn", round, "14", "0,22", "0,162"},
                     // 0.213125, kept as 0,2131, shown as 0,213.
                     DiffuserCase{"BothAxes", rectangular, "35", "0,55", "0,213"}),
-    named);
+    caseName);
 
 // The second rounding works on the four-place value: rounding the interpolated
 // value to three places at once would show the neighbour.
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(RoundedTwice, Diffuser,
                              // 0.0785000...1, kept as 0,0785, then to the even 0,078 (once: 0,079).
                              DiffuserCase{"DownToEvenAfterFourPlaces", round, "10,5", "0,42",
                                           "0,078"}),
-                         named);
+                         caseName);
 
 } // namespace
 } // namespace velor

@@ -111,10 +111,7 @@ private slots:
         QFETCH(QString, input);
         ExpansionPageFixture window;
         window.click("DiffBtn");
-        QLineEdit* line = window.lineOf(input.toLatin1().constData());
-        line->setFocus();
-        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(line, Qt::Key_Minus);
+        window.typeOver(input.toLatin1().constData(), QStringLiteral("-"));
         QCOMPARE(window.messages.onlyOne(),
                  (QStringList{"error", "Велор", "'-' is not a valid floating point value."}));
         QCOMPARE(window.textOf("DiffVelor"), QStringLiteral("0,12"));

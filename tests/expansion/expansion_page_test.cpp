@@ -1,6 +1,6 @@
 #include "expansion/expansion_page_fixture.h"
+#include "support/screen_reader.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -103,13 +103,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, group);
         ExpansionPageFixture window;
-        QAccessibleInterface* named =
-            QAccessible::queryAccessibleInterface(window.find<QWidget>(control.toLatin1()));
+        QWidget* named = window.find<QWidget>(control.toLatin1());
         // Its own name (a button's caption) and the names of what labels it (the
         // caption label, the group box); an editable combo box is named only so.
-        QStringList announced{named->text(QAccessible::Name)};
-        for (const auto& [label, relation] : named->relations(QAccessible::Label))
-            announced << label->text(QAccessible::Name);
+        const QStringList announced = QStringList{spokenName(named)} + labelNamesOf(named);
         QVERIFY2(announced.contains(caption), qPrintable(announced.join(" | ")));
         QVERIFY2(announced.contains(group), qPrintable(announced.join(" | ")));
     }
@@ -118,8 +115,7 @@ private slots:
         ExpansionPageFixture window;
         auto* types = window.find<QGroupBox>("DiffTypeRg");
         QCOMPARE(types->title(), QStringLiteral("Тип диффузора"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(types)->text(QAccessible::Name),
-                 QStringLiteral("Тип диффузора"));
+        QCOMPARE(spokenName(types), QStringLiteral("Тип диффузора"));
     }
 };
 

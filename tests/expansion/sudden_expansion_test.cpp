@@ -1,5 +1,6 @@
 #include "expansion/sudden_expansion.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,6 @@ TEST_P(SuddenExpansion, GivesTheRoundedCoefficient) {
               GetParam().shown);
 }
 
-const auto named = [](const auto& info) { return std::string(info.param.name); };
-
 INSTANTIATE_TEST_SUITE_P(Breakpoints, SuddenExpansion,
                          testing::Values(SuddenExpansionCase{"StartValue", "0", "1"},
                                          SuddenExpansionCase{"Tenth", "0,1", "0,81"},
@@ -35,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Breakpoints, SuddenExpansion,
                                          SuddenExpansionCase{"TableValueAt03", "0,3", "0,5"},
                                          SuddenExpansionCase{"LastBeforeTheGap", "0,8", "0,04"},
                                          SuddenExpansionCase{"LastBreakpoint", "1", "0"}),
-                         named);
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenBreakpoints, SuddenExpansion,
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // No breakpoint at 0.9: halfway from 0.8 to 1.
                     SuddenExpansionCase{"LastIntervalMiddle", "0,9", "0,02"},
                     SuddenExpansionCase{"LastIntervalQuarter", "0,85", "0,03"}),
-    named);
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheTable, SuddenExpansion,
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SuddenExpansionCase{"AboveOneHeldAtOne", "1,5", "0"},
                     SuddenExpansionCase{"JustAboveOne", "1,0001", "0"},
                     SuddenExpansionCase{"HugeHeldAtOne", "1E300", "0"}),
-    named);
+    caseName);
 
 } // namespace
 } // namespace velor

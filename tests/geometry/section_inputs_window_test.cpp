@@ -1,6 +1,6 @@
+#include "support/screen_reader.h"
 #include "support/window_fixture.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,20 +37,6 @@ const QStringList standardDiameters{"0,08", "0,1",   "0,11", "0,125", "0,14",  "
                                     "0,2",  "0,225", "0,25", "0,28",  "0,315", "0,355", "0,4",
                                     "0,45", "0,5",   "0,56", "0,63",  "0,71",  "0,8",   "0,9",
                                     "1",    "1,12",  "1,25", "1,4",   "1,6"};
-
-QString spokenName(QWidget* control) {
-    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-}
-
-// The controls a screen reader announces as the labels of a control; an
-// editable combo box is named only this way.
-QObjectList labelsOf(QWidget* control) {
-    QObjectList labels;
-    for (const auto& [label, relation] :
-         QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label))
-        labels << label->object();
-    return labels;
-}
 
 } // namespace
 

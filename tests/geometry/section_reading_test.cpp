@@ -1,6 +1,7 @@
 #include "geometry/section_reading.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeasuresCase{"ZerosPassTheTextTest", round("00"), SectionPlace::First, "0", "0", "0"},
         MeasuresCase{"SidesIgnored", SectionTexts{true, "0,2", "abc", ""}, SectionPlace::Second,
                      "0,03142", "0,2", "0,2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangular, TransitionSection,
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  SectionPlace::First, "0,001", "0,03", "0,024"},
                     MeasuresCase{"DiameterIgnored", SectionTexts{false, "", "0,2", "0,3"},
                                  SectionPlace::First, "0,06", "0,3", "0,24"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct SilentCase {
     const char* name;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentCase{"ZeroB", rectangular("0,1", "0")},
                     // Both sides are tested before either is converted.
                     SilentCase{"UnreadableHThenEmptyB", rectangular("abc", "")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct FailureCase {
     const char* name;
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DiameterBeyondDoubles", round("1E400"), "Floating point overflow"},
         // An area of some 31416 m² has no room for fifteen decimal places.
         FailureCase{"AreaTooLargeToRound", round("200"), "Invalid floating point operation"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct PlainAreaCase {
     const char* name;
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, PlainArea,
                                                        "0,08"},
                                          PlainAreaCase{"TinyRectangleKeepsItsArea",
                                                        rectangular("0,02", "0,02"), "0,0004"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(PlainArea, EmptyDiameterGivesNothing) {
     EXPECT_FALSE(readPlainArea(round("")).has_value());
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Transition, BothEnds,
                                                       round("0"), round("1а"), false},
                                          BothEndsCase{"SecondFailsItsTest", round("0,08"),
                                                       rectangular("0,1", ""), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(BothEnds, UnreadableFirstFailsBeforeSecondEnds) {
     EXPECT_THROW(readTransition(round("x"), round("")), ConversionError);

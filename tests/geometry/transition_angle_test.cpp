@@ -2,6 +2,7 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Transitions, AngleFromLength,
                                                    "11,421"},
                                          AngleCase{"EqualSizes", 0.08, 0.08, 1, "0"},
                                          AngleCase{"NegativeLength", 0.2, 0.1, -0.5, "-11,421"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 struct LengthCase {
     const char* name;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Transitions, LengthFromAngle,
                                          LengthCase{"Thirty", 0.2, 0.1, 30, "0,1866"},
                                          LengthCase{"ExpansionSameLength", 0.1, 0.2, 30, "0,1866"},
                                          LengthCase{"EqualSizesNoLength", 0.2, 0.2, 30, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 struct FaultCase {
     const char* name;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                               FloatFault::DivisionByZero},
                     FaultCase{"ZeroAngleEqualSizes", [] { return lengthFromAngle(0.1, 0.1, 0); },
                               FloatFault::InvalidOperation}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace
 } // namespace velor

@@ -1,6 +1,7 @@
 #include "geometry/transition_ratio.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"ConfirmedSwap",
                   [] { return roundedRatio(0.0314159265358979, 0.00785398163397448); }, "4"},
         RatioCase{"ZeroNumerator", [] { return roundedRatio(0, 0.06); }, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NarrowEnd, SearchRatio,
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The length derived from 30 degrees between "0,2" and "0,1".
         RatioCase{"DerivedLength", [] { return relativeLength(0.186602540378444, 0.2, 0.1); },
                   "1,866"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct FaultCase {
     const char* name;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   FloatFault::DivisionByZero},
         FaultCase{"NoLengthNoDiameter", [] { return relativeLength(0, 0.2, 0); },
                   FloatFault::InvalidOperation}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace
 } // namespace velor

@@ -1,5 +1,6 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"StoringNaN",
                               [] { storedAsDouble(std::numeric_limits<long double>::quiet_NaN()); },
                               FloatFault::InvalidOperation, "Invalid floating point operation"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(CheckedArithmetic, StoringRoundsToNearestDouble) {
     EXPECT_EQ(storedAsDouble(0.1L), 0.1);

@@ -1,5 +1,6 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"UnderflowToZero", "1E-400", 0.0},
                     ReadCase{"BeyondExtendedButTiny", "1E-5000", 0.0},
                     ReadCase{"LeadingZeros", "007,50", 7.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct RejectCase {
     const char* name;
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"SignInsideExponent", "1e+-2"},
                     RejectCase{"BeyondExtendedRange", "1E5000"},
                     RejectCase{"CyrillicText", "один"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(Conversion, BeyondDoubleRangeOverflowsWhenStored) {
     for (const char* text : {"1E400", "-1E400", "1,8E308"}) {
@@ -139,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"SumOfTenths", 0.1 + 0.2, "0,3"},
                     DisplayCase{"FifteenDigits", 2.0 / 3.0, "0,666666666666667"},
                     DisplayCase{"LargestFixed", 999999999999999.0, "999999999999999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(Scientific, Display,
                          testing::Values(DisplayCase{"BelowTenThousandth", 0.00001, "1E-5"},
                                          DisplayCase{"WithFraction", -1.5e-5, "-1,5E-5"},
                                          DisplayCase{"FromTenToTheFifteen", 1e15, "1E15"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(DisplayOfLongDouble, ShowsTheExtendedValueAsFormed) {
     EXPECT_EQ(displayText(1.0L / 3), "0,333333333333333");

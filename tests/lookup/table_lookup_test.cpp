@@ -1,6 +1,7 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Lookup, BracketSearch,
                                          BracketCase{"LastBreakpoint", 40, 3, 0.0},
                                          BracketCase{"BelowTheAxisIsHeldAtFirst", 5, 0, 0.0},
                                          BracketCase{"AboveTheAxisIsHeldAtLast", 50, 3, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(LinearInterpolation, BlendsTheNeighboursSubtractionFirst) {
     constexpr std::array<double, 4> coefficients{0.41, 0.34, 0.27, 0.24};
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Lookup, ResultRounding,
                                          RoundingCase{"WholeNumbersTieToEven", 2.5, 0, "2"},
                                          RoundingCase{"WholeNumbersTieUpToEven", 3.5, 0, "4"},
                                          RoundingCase{"FifteenPlaces", 0.1 + 0.2, 15, "0,3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(ResultRounding, FailsWhenTheScaledValueLeavesSixtyFourBits) {
     EXPECT_NO_THROW(roundedTo(9000, 15));

@@ -1,6 +1,6 @@
+#include "support/screen_reader.h"
 #include "support/window_fixture.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -233,10 +233,7 @@ private slots:
         QWidget* named = window.find<QWidget>(control.toLatin1().constData());
         QCOMPARE(caption->buddy(), named);
         // A screen reader finds the caption, and the group's title, as the control's labels.
-        QObjectList labels;
-        for (const auto& [label, relation] :
-             QAccessible::queryAccessibleInterface(named)->relations(QAccessible::Label))
-            labels << label->object();
+        const QObjectList labels = labelsOf(named);
         QVERIFY(labels.contains(caption));
         QVERIFY(labels.contains(window.find<QGroupBox>("KonfGB")));
         // Set with room to spare: a caption that does not fit would be clipped.

@@ -54,6 +54,17 @@ public:
         QTest::keyClicks(focused, text);
     }
 
+    // Selects the whole text and types over it, so it never stands empty.
+    void typeOver(const char* name, const QString& text) {
+        QLineEdit* input = lineOf(name);
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, text);
+    }
+
+    // Types one character, as each keystroke runs the handlers.
+    void typeKey(const char* name, QChar key) { QTest::keyClick(lineOf(name), key.toLatin1()); }
+
     // Opens a combo box's list and clicks one of its items.
     void pickItem(const char* name, const QString& item) {
         auto* comboBox = find<QComboBox>(name);
