@@ -19,7 +19,8 @@ velor::SectionTexts sectionAt(const std::vector<std::string>& typed, std::size_t
 
 // "Конфузор": the angle and n written, then the confusor run on those texts.
 std::string confusorSearch(const std::vector<std::string>& typed) {
-    const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4));
+    const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4),
+                                                velor::SectionUse::WithEquivalentDiameter);
     const double length = velor::parseNumber(typed[8]);
     const std::string angle = velor::displayText(
         velor::angleFromLength(sections->first.size, sections->second.size, length));
@@ -31,7 +32,8 @@ std::string confusorSearch(const std::vector<std::string>& typed) {
 
 // "Диффузор": the angle and F1/F2 written, then the round diffuser run on them.
 std::string diffuserSearch(const std::vector<std::string>& typed) {
-    const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4));
+    const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4),
+                                                velor::SectionUse::AreaAndSize);
     const std::string angle = velor::displayText(velor::angleFromLength(
         sections->first.size, sections->second.size, velor::parseNumber(typed[8])));
     const std::string ratio =

@@ -24,6 +24,10 @@ velor::SectionPlace place(FuzzInputs& in) {
     return in.either(velor::SectionPlace::First, velor::SectionPlace::Second);
 }
 
+velor::SectionUse sectionUse(FuzzInputs& in) {
+    return in.either(velor::SectionUse::WithEquivalentDiameter, velor::SectionUse::AreaAndSize);
+}
+
 velor::SectionTexts sectionTexts(FuzzInputs& in) {
     velor::SectionTexts texts;
     texts.round = in.flag();
@@ -41,8 +45,9 @@ constexpr Calculation calculations[] = {
      }},
     {"rectangular section",
      [](FuzzInputs& in) {
+         const auto use = sectionUse(in);
          const auto [h, b] = in.numbers<2>();
-         expectMeasures(velor::rectangularSection(h, b));
+         expectMeasures(velor::rectangularSection(h, b, use));
      }},
     {"plain round area",
      [](FuzzInputs& in) { expectShownAndReadBack(velor::plainRoundArea(in.number())); }},
@@ -64,7 +69,8 @@ constexpr Calculation calculations[] = {
     {"transition section from texts",
      [](FuzzInputs& in) {
          const auto at = place(in);
-         if (const auto measures = velor::readTransitionSection(sectionTexts(in), at))
+         const auto use = sectionUse(in);
+         if (const auto measures = velor::readTransitionSection(sectionTexts(in), at, use))
              expectMeasures(*measures);
      }},
     {"plain area from texts",
@@ -83,14 +89,18 @@ constexpr Calculation calculations[] = {
          expectShownAndReadBack(velor::relativeLength(length, first, second));
      }},
     // The gradual searches as their handlers chain the steps: both sections
-    // from their texts, the angle or the length, n = l/D and F1/F2.
+    // from their texts, the angle or the length, then n = l/D for a confusor
+    // (which needs E) or F1/F2 for the diffuser (which does not).
     {"gradual search from texts",
      [](FuzzInputs& in) {
          const velor::SectionTexts first = sectionTexts(in);
          const velor::SectionTexts second = sectionTexts(in);
+         const bool confusor = in.flag();
          const bool lengthGiven = in.flag();
          const double given = in.number();
-         const auto sections = velor::readTransition(first, second);
+         const auto sections = velor::readTransition(
+             first, second,
+             confusor ? velor::SectionUse::WithEquivalentDiameter : velor::SectionUse::AreaAndSize);
          if (!sections)
              return;
          expectMeasures(sections->first);
@@ -101,9 +111,12 @@ constexpr Calculation calculations[] = {
                  velor::angleFromLength(sections->first.size, sections->second.size, given));
          else
              length = velor::lengthFromAngle(sections->first.size, sections->second.size, given);
-         expectShownAndReadBack(velor::relativeLength(length, sections->first.equivalentDiameter,
-                                                      sections->second.equivalentDiameter));
-         expectShownAndReadBack(velor::roundedRatio(sections->first.area, sections->second.area));
+         if (confusor)
+             expectShownAndReadBack(velor::relativeLength(
+                 length, sections->first.equivalentDiameter, sections->second.equivalentDiameter));
+         else
+             expectShownAndReadBack(
+                 velor::roundedRatio(sections->first.area, sections->second.area));
      }},
     // The sudden-change searches: both plain areas, then either ratio.
     {"sudden-change search from texts",

@@ -24,7 +24,8 @@ void TForm1::BitBtn2Click() {
 void TForm1::searchConfusor(QComboBox& angleInput, QComboBox& ratioInput, Handler calculator) {
     const std::optional<velor::TransitionSections> sections =
         velor::readTransition(textsOf(contractionFirstSection(*m_contraction)),
-                              textsOf(contractionSecondSection(*m_contraction)));
+                              textsOf(contractionSecondSection(*m_contraction)),
+                              velor::SectionUse::WithEquivalentDiameter);
     if (!sections)
         return;
     if (sections->second.area > sections->first.area &&

@@ -12,9 +12,9 @@
 #include <QLineEdit>
 
 void TForm1::BitBtn3Click() {
-    const std::optional<velor::TransitionSections> sections =
-        velor::readTransition(textsOf(expansionFirstSection(*m_expansion)),
-                              textsOf(expansionSecondSection(*m_expansion)));
+    const std::optional<velor::TransitionSections> sections = velor::readTransition(
+        textsOf(expansionFirstSection(*m_expansion)), textsOf(expansionSecondSection(*m_expansion)),
+        velor::SectionUse::AreaAndSize);
     if (!sections)
         return;
     const double firstArea = sections->first.area;

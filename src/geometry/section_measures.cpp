@@ -21,9 +21,11 @@ SectionMeasures roundSection(double diameter, SectionPlace place) {
     return {roundedTo(storedAsDouble(circleArea(diameter)), areaPlaces), diameter, diameter};
 }
 
-SectionMeasures rectangularSection(double h, double b) {
+SectionMeasures rectangularSection(double h, double b, SectionUse use) {
     const long double product = static_cast<long double>(h) * b;
     const double area = roundedTo(storedAsDouble(product), 3);
+    if (use == SectionUse::AreaAndSize)
+        return {area, std::max(h, b), 0};
     const long double sum = static_cast<long double>(h) + b;
     const double equivalent = roundedTo(storedAsDouble(quotient(2 * product, sum)), 3);
     return {area, std::max(h, b), equivalent};

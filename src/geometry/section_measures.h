@@ -19,9 +19,15 @@ struct SectionMeasures {
 // S = E = D. Throws FloatError when the area is too large to round.
 SectionMeasures roundSection(double diameter, SectionPlace place);
 
+// What a search takes from a section: the contraction search measures the length
+// against E, the expansion search uses F and S only, so there a rectangle whose
+// sides are both zero is no failure.
+enum class SectionUse { WithEquivalentDiameter, AreaAndSize };
+
 // F = h·b and E = 2·h·b/(h + b), both rounded to 3 places; S = the larger side.
-// Throws FloatError for h + b = 0 (both sides zero) or a product beyond range.
-SectionMeasures rectangularSection(double h, double b);
+// Throws FloatError for a product beyond range, and when E is asked for and
+// h + b = 0 (both sides zero). Without E, equivalentDiameter stays 0.
+SectionMeasures rectangularSection(double h, double b, SectionUse use);
 
 // The unrounded areas the sudden-change searches compare and divide.
 double plainRoundArea(double diameter);

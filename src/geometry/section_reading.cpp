@@ -4,8 +4,8 @@
 
 namespace velor {
 
-std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts,
-                                                     SectionPlace place) {
+std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts, SectionPlace place,
+                                                     SectionUse use) {
     if (texts.round) {
         if (!passesTextTest(texts.diameter))
             return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts,
         return std::nullopt;
     const double h = parseNumber(texts.h);
     const double b = parseNumber(texts.b);
-    return rectangularSection(h, b);
+    return rectangularSection(h, b, use);
 }
 
 std::optional<double> readPlainArea(const SectionTexts& texts) {
@@ -30,13 +30,13 @@ std::optional<double> readPlainArea(const SectionTexts& texts) {
 }
 
 std::optional<TransitionSections> readTransition(const SectionTexts& first,
-                                                 const SectionTexts& second) {
+                                                 const SectionTexts& second, SectionUse use) {
     const std::optional<SectionMeasures> firstMeasures =
-        readTransitionSection(first, SectionPlace::First);
+        readTransitionSection(first, SectionPlace::First, use);
     if (!firstMeasures)
         return std::nullopt;
     const std::optional<SectionMeasures> secondMeasures =
-        readTransitionSection(second, SectionPlace::Second);
+        readTransitionSection(second, SectionPlace::Second, use);
     if (!secondMeasures)
         return std::nullopt;
     return TransitionSections{*firstMeasures, *secondMeasures};

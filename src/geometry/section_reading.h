@@ -22,7 +22,8 @@ struct SectionTexts {
 // rectangular section's h and then b, must pass the text test, else there is
 // nothing (the search ends silently); only then are the texts converted, h before
 // b. Throws ConversionError or FloatError as the conversion and measures do.
-std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts, SectionPlace place);
+std::optional<SectionMeasures> readTransitionSection(const SectionTexts& texts, SectionPlace place,
+                                                     SectionUse use);
 
 // For the sudden-change searches: the plain area. Only an empty diameter of a
 // round section gives nothing; a rectangular section's sides are not tested, b
@@ -36,7 +37,7 @@ struct TransitionSections {
     SectionMeasures second;
 };
 std::optional<TransitionSections> readTransition(const SectionTexts& first,
-                                                 const SectionTexts& second);
+                                                 const SectionTexts& second, SectionUse use);
 
 // Both plain areas of a sudden change, the first read before the second.
 struct PlainAreas {

@@ -101,6 +101,10 @@ private slots:
         row("smallest second area that counts", expansion,
             {"DiffDCb2", "DiffH2Le=0,03", "DiffB2Le=0,02", "DiffLLe=1"}, "BitBtn3", ok,
             {"ColDiff=2,864", "StrDiff=5,027", "DiffVelor=0,05"}, {aboutConfusor});
+        // The diffuser takes F and S only: two zero sides are an area of 0, not 0/0.
+        row("both sides of the first section zero", expansion,
+            {"DiddDCb", "DiffHLe=00", "DiffBLe=00", "DiffLLe=1"}, "BitBtn3", ok,
+            {"ColDiff=4,581", "StrDiff=0", "DiffVelor=0,12"});
         row("zero length", expansion, {"DiffD1Cb=0,2", "DiffD2Cb=0,4", "DiffLLe=0"}, "BitBtn3", ok,
             {}, {report("Floating point division by zero")});
         row("zero angle is passed on", expansion,

@@ -34,7 +34,8 @@ class TransitionSection : public testing::TestWithParam<MeasuresCase> {};
 
 TEST_P(TransitionSection, GivesItsMeasures) {
     const MeasuresCase& row = GetParam();
-    const std::optional<SectionMeasures> measures = readTransitionSection(row.texts, row.place);
+    const std::optional<SectionMeasures> measures =
+        readTransitionSection(row.texts, row.place, SectionUse::WithEquivalentDiameter);
     ASSERT_TRUE(measures.has_value());
     EXPECT_EQ(displayText(measures->area), row.area);
     EXPECT_EQ(displayText(measures->size), row.size);
@@ -86,8 +87,11 @@ std::ostream& operator<<(std::ostream& out, const SilentCase& row) {
 class FailedTextTest : public testing::TestWithParam<SilentCase> {};
 
 TEST_P(FailedTextTest, GivesNothing) {
-    EXPECT_FALSE(readTransitionSection(GetParam().texts, SectionPlace::First).has_value());
-    EXPECT_FALSE(readTransitionSection(GetParam().texts, SectionPlace::Second).has_value());
+    for (const SectionUse use : {SectionUse::WithEquivalentDiameter, SectionUse::AreaAndSize}) {
+        EXPECT_FALSE(readTransitionSection(GetParam().texts, SectionPlace::First, use).has_value());
+        EXPECT_FALSE(
+            readTransitionSection(GetParam().texts, SectionPlace::Second, use).has_value());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +119,8 @@ class UnreadableSection : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(UnreadableSection, FailsWithTheReportedMessage) {
     try {
-        readTransitionSection(GetParam().texts, SectionPlace::First);
+        readTransitionSection(GetParam().texts, SectionPlace::First,
+                              SectionUse::WithEquivalentDiameter);
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), GetParam().message);
@@ -133,6 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
         // An area of some 31416 m² has no room for fifteen decimal places.
         FailureCase{"AreaTooLargeToRound", round("200"), "Invalid floating point operation"}),
     caseName);
+
+// Without E a rectangle of two zero sides is an area of 0, not a failure; the
+// expansion search goes on with it.
+TEST(AreaAndSize, ZeroSidesGiveAZeroArea) {
+    const std::optional<SectionMeasures> measures = readTransitionSection(
+        rectangular("00", "0,0"), SectionPlace::First, SectionUse::AreaAndSize);
+    ASSERT_TRUE(measures.has_value());
+    EXPECT_EQ(displayText(measures->area), "0");
+    EXPECT_EQ(displayText(measures->size), "0");
+}
+
+TEST(AreaAndSize, SameAreaAndSizeAsWithE) {
+    for (const SectionTexts& texts :
+         {rectangular("0,2", "0,1"), rectangular("0,03", "0,02"), round("0,08")}) {
+        const auto with =
+            readTransitionSection(texts, SectionPlace::Second, SectionUse::WithEquivalentDiameter);
+        const auto without =
+            readTransitionSection(texts, SectionPlace::Second, SectionUse::AreaAndSize);
+        ASSERT_TRUE(with && without);
+        EXPECT_EQ(with->area, without->area);
+        EXPECT_EQ(with->size, without->size);
+    }
+}
 
 struct PlainAreaCase {
     const char* name;
@@ -201,7 +229,8 @@ class BothEnds : public testing::TestWithParam<BothEndsCase> {};
 
 TEST_P(BothEnds, ReadFirstThenSecond) {
     const BothEndsCase& row = GetParam();
-    const std::optional<TransitionSections> sections = readTransition(row.first, row.second);
+    const std::optional<TransitionSections> sections =
+        readTransition(row.first, row.second, SectionUse::WithEquivalentDiameter);
     ASSERT_EQ(sections.has_value(), row.read);
     if (row.read) {
         // Each end rounded at its own place.
@@ -220,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Transition, BothEnds,
                          caseName);
 
 TEST(BothEnds, UnreadableFirstFailsBeforeSecondEnds) {
-    EXPECT_THROW(readTransition(round("x"), round("")), ConversionError);
+    EXPECT_THROW(readTransition(round("x"), round(""), SectionUse::AreaAndSize), ConversionError);
     EXPECT_THROW(readPlainAreas(round("x"), round("")), ConversionError);
 }
 
