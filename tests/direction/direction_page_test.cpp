@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(items, (QStringList{"Круглое", "Прямоугольное"}));
     }
 
+    // Qt names a group box inside another after the outer one unless it has a
+    // name of its own: every nested group on the three pages must carry its title.
+    void nestedGroupsAreAnnouncedByTheirTitles() {
+        DirectionWindow window;
+        int nested = 0;
+        for (QGroupBox* box : window.form.findChildren<QGroupBox*>()) {
+            if (!box->parentWidget() || !box->parentWidget()->inherits("QGroupBox"))
+                continue;
+            ++nested;
+            QCOMPARE(spokenName(box), box->title());
+        }
+        // Two sections and the search mode on each of the first two pages, the
+        // diffuser's type, and a section and a geometry group in each group here.
+        QCOMPARE(nested, 13);
+    }
+
     void aTypedPointBecomesAComma_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
