@@ -217,7 +217,11 @@ template <typename Number> std::string shownInGeneralFormat(Number value) {
 
     const DecimalDigits number = decimalDigits(value);
     const bool fixed = number.pointPosition >= -3 && number.pointPosition <= 15;
-    return (value < 0 ? "-" : "") + (fixed ? fixedNotation(number) : scientificNotation(number));
+    // Appended to, not "-" + text: g++ 12 at -O3 inlines that operator+ into a
+    // false -Wrestrict alarm in libstdc++'s string code.
+    std::string shown = value < 0 ? "-" : "";
+    shown += fixed ? fixedNotation(number) : scientificNotation(number);
+    return shown;
 }
 
 } // namespace
