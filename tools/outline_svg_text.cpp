@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -17,8 +18,35 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
+
+// The drawings are laid out in Arial; Liberation Sans has its metrics. Any other
+// face (or none: a build machine without fonts) would place the labels wrongly
+// or draw them as empty boxes.
+bool isDesignedFace(const QString& family) {
+    return family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans");
+}
+
+class WrongFace : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void requireDesignedFace(const QFont& font, const QString& text) {
+    const QString family = QFontInfo(font).family();
+    if (!isDesignedFace(family))
+        throw WrongFace("the drawings need Arial or Liberation Sans (Debian's fonts-liberation); "
+                        "fontconfig gives \"" +
+                        family.toStdString() + "\" for \"" + font.family().toStdString() + "\"");
+    const QFontMetricsF metrics(font);
+    for (const QChar letter : text) {
+        if (!metrics.inFont(letter))
+            throw WrongFace(family.toStdString() + " has no glyph for \"" +
+                            QString(letter).toStdString() + "\"");
+    }
+}
 
 constexpr qreal outlineSize = 100;
 
@@ -68,6 +96,7 @@ QString outlineOf(const QXmlStreamAttributes& attributes, const QString& text) {
     font.setPixelSize(int(outlineSize));
     font.setItalic(attributes.value(QLatin1String("font-style")) == QLatin1String("italic"));
     font.setHintingPreference(QFont::PreferNoHinting);
+    requireDesignedFace(font, text);
     QPainterPath glyphs;
     glyphs.addText(0, 0, font, text);
 
@@ -83,6 +112,24 @@ QString outlineOf(const QXmlStreamAttributes& attributes, const QString& text) {
     place.scale(scale, scale);
     place.translate(-shift, 0);
     return pathData(place.map(glyphs));
+}
+
+// Copies the drawing, each text element turned into a path of its outline.
+void outline(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QString text = reader.readElementText();
+            writer.writeStartElement(QStringLiteral("path"));
+            writer.writeAttribute(QStringLiteral("d"), outlineOf(attributes, text));
+            writer.writeAttribute(QStringLiteral("fill"),
+                                  attributes.value(QLatin1String("fill")).toString());
+            writer.writeEndElement();
+        } else if (!reader.isWhitespace() || reader.isStartDocument()) {
+            writer.writeCurrentToken(reader);
+        }
+    }
 }
 
 } // namespace
@@ -103,19 +150,12 @@ int main(int argc, char* argv[]) {
     reader.setNamespaceProcessing(false); // copied through as written
     QXmlStreamWriter writer(&output);
     writer.setAutoFormatting(true);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            const QString text = reader.readElementText();
-            writer.writeStartElement(QStringLiteral("path"));
-            writer.writeAttribute(QStringLiteral("d"), outlineOf(attributes, text));
-            writer.writeAttribute(QStringLiteral("fill"),
-                                  attributes.value(QLatin1String("fill")).toString());
-            writer.writeEndElement();
-        } else if (!reader.isWhitespace() || reader.isStartDocument()) {
-            writer.writeCurrentToken(reader);
-        }
+    try {
+        outline(reader, writer);
+    } catch (const WrongFace& fault) {
+        std::fprintf(stderr, "outline_svg_text: %s: %s\n", argv[1], fault.what());
+        output.remove();
+        return 1;
     }
     if (reader.hasError()) {
         std::fprintf(stderr, "outline_svg_text: %s: %s\n", argv[1],
