@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever is missing to build, test and run
-# Velor, plus any extra packages named on the command line. Needs root (or sudo).
+# Installs from Debian's packages whatever is missing for a purpose:
+#   build    build and run the window (the default)
+#   test     build and run every test, sanitizer build and fuzz targets included
+#   package  build the Debian package
+# plus any extra packages named after it. Needs root (or sudo).
 set -euo pipefail
 
-packages=(
+purpose=${1:-build}
+[ $# -gt 0 ] && shift
+
+build=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev llvm
     fonts-liberation
-    desktop-file-utils appstream lintian dpkg-dev file
-    "$@"
 )
+package=(dpkg-dev file)
+case "$purpose" in
+build) packages=("${build[@]}") ;;
+package) packages=("${build[@]}" "${package[@]}") ;;
+test)
+    packages=(
+        "${build[@]}" "${package[@]}"
+        libgtest-dev libbenchmark-dev
+        clang libclang-rt-14-dev llvm
+        desktop-file-utils appstream lintian
+    )
+    ;;
+*)
+    echo "usage: $0 [build|test|package] [package...]" >&2
+    exit 2
+    ;;
+esac
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # that the tree holds exactly the files of a desktop program, that the menu
 # entry, the AppStream data and the icon theme name one another, and that each
 # rendered icon has its size.
-# Takes BUILD_DIR, ROOT, APP_ID and ICON_SIZES (comma-separated).
+# Takes BUILD_DIR, ROOT, APP_ID, VERSION and ICON_SIZES (comma-separated).
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 file(REMOVE_RECURSE ${ROOT})
@@ -22,6 +22,7 @@ set(expected
     ${metainfo}
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/velor.1.gz
+    share/man/ru/man1/velor.1.gz
     share/doc/velor/copyright
     share/doc/velor/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
@@ -75,3 +76,21 @@ execute_process(COMMAND appstreamcli validate-tree --no-net --strict ${ROOT} RES
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate-tree failed on the installed tree")
 endif()
+
+# One version everywhere: the program's answer, the AppStream release, the manual pages.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            ${usr}/bin/velor --version
+    OUTPUT_VARIABLE answer RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT answer STREQUAL "velor ${VERSION}\n")
+    message(FATAL_ERROR "velor --version answered '${answer}' (status ${result}), not velor ${VERSION}")
+endif()
+if(NOT appstream MATCHES "<release version=\"${VERSION}\"")
+    message(FATAL_ERROR "the AppStream data's release is not ${VERSION}")
+endif()
+foreach(page man/man1/velor.1.gz man/ru/man1/velor.1.gz)
+    execute_process(COMMAND gzip -dc ${usr}/share/${page} OUTPUT_VARIABLE text)
+    if(NOT text MATCHES "^\\.TH VELOR 1 \"[^\"]+\" \"[^\"]+ ${VERSION}\"")
+        message(FATAL_ERROR "${page} does not give the version ${VERSION}")
+    endif()
+endforeach()
