@@ -1,36 +1,23 @@
 // Handlers of the group "Отвод".
 
-#include "direction/bend.h"
 #include "direction/direction_controls.h"
+#include "direction/direction_readouts.h"
 #include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_direction_page.h"
 
 void TForm1::BitBtn4Click() {
     Ui::DirectionPage& page = *m_direction;
-    const QString angleText = page.ColOtvCb->currentText();
-    const QString ratioText = page.StrOtvCb->currentText();
-    if (angleText.isEmpty() || ratioText.isEmpty())
-        return;
-    const double angle = numberIn(angleText);
-    double radiusRatio = numberIn(ratioText);
-    double correction = 1;
-    if (page.OtvRgRectangular->isChecked()) {
-        // Given sides win over a typed C; the ratio then follows from R and the sides.
-        if (textPasses(*page.OtvSaLe) && textPasses(*page.OtvSbLe)) {
-            const double a = numberIn(page.OtvSaLe->text());
-            const double b = numberIn(page.OtvSbLe->text());
-            correction = FindC(a, b);
-            const double radius = numberIn(page.OtvRLe->text());
-            radiusRatio = velor::bendRadiusRatio(a, b, radius);
-            page.StrOtvCb->setEditText(displayed(velor::shownRadiusRatio(radiusRatio)));
-        } else if (textPasses(*page.OtvScLe)) {
-            correction = numberIn(page.OtvScLe->text());
-        } else {
-            return;
-        }
-    }
-    page.Otv->setText(displayed(velor::bendCoefficient(angle, radiusRatio, correction)));
+    const std::string angle = textOf(*page.ColOtvCb);
+    const std::string radiusRatio = textOf(*page.StrOtvCb);
+    const std::string sideA = textOf(*page.OtvSaLe);
+    const std::string sideB = textOf(*page.OtvSbLe);
+    const std::string radius = textOf(*page.OtvRLe);
+    const std::string correction = textOf(*page.OtvScLe);
+    const velor::Readout readout = velor::bendReadout(
+        {angle, radiusRatio, page.OtvRgRectangular->isChecked(), sideA, sideB, radius, correction},
+        [&page](const std::string& ratio) { page.StrOtvCb->setEditText(message(ratio)); });
+    showReadout(readout, *page.Otv);
 }
 
 void TForm1::OtvRgClick() {

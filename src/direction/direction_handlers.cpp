@@ -1,8 +1,8 @@
 // Wiring of the page "Изменение направления потока" and what its three
 // calculators share; each calculator's handlers live in its own file.
 
-#include "direction/aspect_ratio_correction.h"
 #include "direction/direction_controls.h"
+#include "direction/direction_readouts.h"
 #include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_direction_page.h"
@@ -38,17 +38,14 @@ void TForm1::wireDirection() {
     on(page.UtkaLLe, &QLineEdit::textChanged, &TForm1::UtkaLLeChange);
 }
 
-double TForm1::FindC(double a, double b) {
-    return velor::aspectRatioCorrection(a, b);
-}
-
 bool TForm1::showCorrectionOfSides(const QAbstractButton& rectangular, const QLineEdit& sideA,
                                    const QLineEdit& sideB, QLineEdit& shownIn) {
     if (!rectangular.isChecked())
         return false;
-    const std::optional<Sides> sides = givenSides(sideA, sideB);
-    if (!sides)
+    const std::optional<std::string> correction =
+        velor::correctionOfSides(textOf(sideA), textOf(sideB));
+    if (!correction)
         return false;
-    shownIn.setText(displayed(FindC(sides->a, sides->b)));
+    shownIn.setText(message(*correction));
     return true;
 }

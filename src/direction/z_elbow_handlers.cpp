@@ -2,38 +2,26 @@
 
 #include "direction/aspect_ratio_correction.h"
 #include "direction/direction_controls.h"
-#include "direction/z_elbow.h"
+#include "direction/direction_readouts.h"
 #include "shell/control_text.h"
 #include "shell/dialogs.h"
 #include "shell/tform1.h"
 #include "ui_direction_page.h"
 
-namespace {
-
-// Writes l/b from the length and side b into the ratio's combo box, unrounded;
-// the look-up then reads it back from that text.
-void writeLengthRatio(Ui::DirectionPage& page) {
-    const double length = numberIn(page.UtkaLLe->text());
-    const double sideB = numberIn(page.UtkaBLe->text());
-    page.UtkaColCb->setEditText(displayed(velor::zElbowLengthRatio(length, sideB)));
-}
-
-} // namespace
-
 void TForm1::UtkaBtnClick() {
     Ui::DirectionPage& page = *m_direction;
-    if (page.UtkaColCb->currentText().isEmpty()) {
-        m_dialogs->warning(QStringLiteral("Ошибка"),
-                           QStringLiteral("Должно быть известно отношение l/b"));
+    const std::string lengthRatio = textOf(*page.UtkaColCb);
+    const std::string correction = textOf(*page.UtkaCLe);
+    const std::string length = textOf(*page.UtkaLLe);
+    const std::string sideB = textOf(*page.UtkaBLe);
+    const velor::Readout readout = velor::zElbowReadout(
+        {lengthRatio, page.UtkaRgRectangular->isChecked(), correction, length, sideB},
+        [&page](const std::string& ratio) { page.UtkaColCb->setEditText(message(ratio)); });
+    if (!readout.shown && lengthRatio.empty()) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::zElbowRatioMissing));
         return;
     }
-    const std::optional<double> correction = correctionFor(*page.UtkaRgRectangular, *page.UtkaCLe);
-    if (!correction)
-        return;
-    if (page.UtkaRgRectangular->isChecked())
-        writeLengthRatio(page);
-    const double lengthRatio = numberIn(page.UtkaColCb->currentText());
-    page.Utka->setText(displayed(velor::zElbowCoefficient(lengthRatio, *correction)));
+    showReadout(readout, *page.Utka);
 }
 
 void TForm1::UtkaRgClick() {
@@ -55,8 +43,9 @@ void TForm1::UtkaALeChange() {
 void TForm1::UtkaLLeChange() {
     Ui::DirectionPage& page = *m_direction;
     // Only b is tested: the length is reachable in the rectangular section only.
-    if (!velor::isSideGiven(page.UtkaBLe->text().toStdString()))
+    if (!velor::isSideGiven(textOf(*page.UtkaBLe)))
         return;
-    writeLengthRatio(page);
+    page.UtkaColCb->setEditText(
+        message(velor::zElbowRatioText(textOf(*page.UtkaLLe), textOf(*page.UtkaBLe))));
     UtkaBtnClick();
 }

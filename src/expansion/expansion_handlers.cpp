@@ -1,7 +1,6 @@
 // Handlers of the page "Расширение потока".
 
-#include "expansion/diffuser.h"
-#include "expansion/sudden_expansion.h"
+#include "expansion/expansion_readouts.h"
 #include "shell/control_text.h"
 #include "shell/dialogs.h"
 #include "shell/radio_group.h"
@@ -27,29 +26,21 @@ void TForm1::wireExpansion() {
 }
 
 void TForm1::DiffBtnClick() {
-    const QString angleText = m_expansion->ColDiff->currentText();
-    const QString ratioText = m_expansion->StrDiff->currentText();
-    // An input being retyped is not an error: the read-out just shows nothing.
-    if (angleText.isEmpty() || ratioText.isEmpty()) {
-        m_expansion->DiffVelor->clear();
-        return;
-    }
-    const double angle = numberIn(angleText);
-    const double ratio = numberIn(ratioText);
     constexpr int rectangularItem = 1;
     const auto section = selectedItem(*m_expansion->DiffTypeRg) == rectangularItem
                              ? velor::DiffuserSection::Rectangular
                              : velor::DiffuserSection::Round;
-    m_expansion->DiffVelor->setText(displayed(velor::diffuserCoefficient(section, angle, ratio)));
+    // An input being retyped is not an error: the read-out just shows nothing.
+    showReadout(velor::diffuserReadout(section, textOf(*m_expansion->ColDiff),
+                                       textOf(*m_expansion->StrDiff)),
+                *m_expansion->DiffVelor);
 }
 
 void TForm1::VnRasshBtnClick() {
-    const QString ratioText = m_expansion->VnRasshCb->currentText();
-    if (ratioText.isEmpty()) {
-        m_dialogs->warning(QStringLiteral("Ошибка"),
-                           QStringLiteral("Должно быть известно отношение площадей F1/F2"));
+    const velor::Readout readout = velor::suddenExpansionReadout(textOf(*m_expansion->VnRasshCb));
+    if (!readout.shown) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::suddenExpansionRatioMissing));
         return;
     }
-    m_expansion->VnRasshLe->setText(
-        displayed(velor::suddenExpansionCoefficient(numberIn(ratioText))));
+    showReadout(readout, *m_expansion->VnRasshLe);
 }

@@ -3,8 +3,7 @@
 // confusor, and that calculator's coefficient.
 
 #include "geometry/section_controls.h"
-#include "geometry/transition_angle.h"
-#include "geometry/transition_ratio.h"
+#include "geometry/transition_search.h"
 #include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_contraction_page.h"
@@ -28,28 +27,15 @@ void TForm1::searchConfusor(QComboBox& angleInput, QComboBox& ratioInput, Handle
                               velor::SectionUse::WithEquivalentDiameter);
     if (!sections)
         return;
-    if (sections->second.area > sections->first.area &&
-        !goesOnDespite(QStringLiteral(
-            "Возможно Вы ошиблись!\rПервое сечение F1 меньше F2\rэто диффузор!\rВсе равно?")))
+    if (velor::contractionLooksSwapped(*sections) && !goesOnDespite(message(velor::confusorDoubt)))
         return;
 
-    const QString givenText = m_contraction->LEdit->text();
-    if (givenText.isEmpty())
+    // A zero narrow end fails after the angle is written.
+    const std::optional<std::string> ratio = velor::confusorInputs(
+        *sections, {textOf(*m_contraction->LEdit), angleIsGiven(*m_contraction->KonfGeomRG)},
+        [&angleInput](const std::string& angle) { angleInput.setEditText(message(angle)); });
+    if (!ratio)
         return;
-    const double given = numberIn(givenText);
-    const double firstSize = sections->first.size;
-    const double secondSize = sections->second.size;
-    // Both ways end with the angle as the calculator reads it and the length.
-    QString angleText = givenText;
-    double length = given;
-    if (angleIsGiven(*m_contraction->KonfGeomRG))
-        length = velor::lengthFromAngle(firstSize, secondSize, given);
-    else
-        angleText = displayed(velor::angleFromLength(firstSize, secondSize, given));
-
-    // A zero narrow end fails here, with the angle already written.
-    angleInput.setEditText(angleText);
-    ratioInput.setEditText(displayed(velor::relativeLength(
-        length, sections->first.equivalentDiameter, sections->second.equivalentDiameter)));
+    ratioInput.setEditText(message(*ratio));
     (this->*calculator)();
 }

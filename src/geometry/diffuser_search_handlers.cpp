@@ -2,8 +2,7 @@
 // sections and a length or an angle to the diffuser's inputs and its coefficient.
 
 #include "geometry/section_controls.h"
-#include "geometry/transition_angle.h"
-#include "geometry/transition_ratio.h"
+#include "geometry/transition_search.h"
 #include "shell/control_text.h"
 #include "shell/tform1.h"
 #include "ui_expansion_page.h"
@@ -17,26 +16,15 @@ void TForm1::BitBtn3Click() {
         velor::SectionUse::AreaAndSize);
     if (!sections)
         return;
-    const double firstArea = sections->first.area;
-    const double secondArea = sections->second.area;
-    if (firstArea > secondArea &&
-        !goesOnDespite(QStringLiteral(
-            "Возможно Вы ошиблись!\rПервое сечение F1 больше F2\rэто конфузор!\rВсе равно?")))
+    if (velor::expansionLooksSwapped(*sections) && !goesOnDespite(message(velor::diffuserDoubt)))
         return;
 
-    const QString givenText = m_expansion->DiffLLe->text();
-    if (givenText.isEmpty())
+    // A zero second area fails after the angle is written.
+    const std::optional<std::string> ratio = velor::diffuserInputs(
+        *sections, {textOf(*m_expansion->DiffLLe), angleIsGiven(*m_expansion->DiffFindRg)},
+        [this](const std::string& angle) { m_expansion->ColDiff->setEditText(message(angle)); });
+    if (!ratio)
         return;
-    // The diffuser's tables take the angle itself, so a given angle only has to
-    // be a number; a given length becomes the angle.
-    const double given = numberIn(givenText);
-    const QString angleText =
-        angleIsGiven(*m_expansion->DiffFindRg)
-            ? givenText
-            : displayed(velor::angleFromLength(sections->first.size, sections->second.size, given));
-
-    // A zero second area fails here, with the angle already written.
-    m_expansion->ColDiff->setEditText(angleText);
-    m_expansion->StrDiff->setEditText(displayed(velor::roundedRatio(firstArea, secondArea)));
+    m_expansion->StrDiff->setEditText(message(*ratio));
     DiffBtnClick();
 }

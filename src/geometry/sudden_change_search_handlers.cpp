@@ -3,7 +3,7 @@
 // that calculator's coefficient.
 
 #include "geometry/section_controls.h"
-#include "geometry/transition_ratio.h"
+#include "geometry/transition_search.h"
 #include "lookup/failures.h"
 #include "shell/control_text.h"
 #include "shell/dialogs.h"
@@ -16,8 +16,8 @@
 struct TForm1::SuddenChange {
     SectionControls first;
     SectionControls second;
-    bool narrowAtSecond; // the flow narrows at the second section, not after the first
-    QString doubt;       // the question when the areas look swapped
+    velor::SuddenChange kind;
+    std::string_view doubt; // the question when the areas look swapped
     QComboBox& ratioInput;
     Handler calculator;
 };
@@ -26,9 +26,8 @@ void TForm1::VnezSuzhBtnClick() {
     searchSuddenChange({
         .first = contractionFirstSection(*m_contraction),
         .second = contractionSecondSection(*m_contraction),
-        .narrowAtSecond = true,
-        .doubt = QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 меньше F2\rэто "
-                                "расширение потока!\rВсе равно?"),
+        .kind = velor::SuddenChange::Contraction,
+        .doubt = velor::suddenContractionDoubt,
         .ratioInput = *m_contraction->VnSuzhCb,
         .calculator = &TForm1::VnSuzhBtnClick,
     });
@@ -38,9 +37,8 @@ void TForm1::BitBtn6Click() {
     searchSuddenChange({
         .first = expansionFirstSection(*m_expansion),
         .second = expansionSecondSection(*m_expansion),
-        .narrowAtSecond = false,
-        .doubt = QStringLiteral("Возможно Вы ошиблись!\rПервое сечение F1 больше F2\rэто "
-                                "сужение потока!\rВсе равно?"),
+        .kind = velor::SuddenChange::Expansion,
+        .doubt = velor::suddenExpansionDoubt,
         .ratioInput = *m_expansion->VnRasshCb,
         .calculator = &TForm1::VnRasshBtnClick,
     });
@@ -51,19 +49,17 @@ void TForm1::searchSuddenChange(const SuddenChange& change) {
         velor::readPlainAreas(textsOf(change.first), textsOf(change.second));
     if (!areas)
         return;
-    // The ratio is the narrow area over the wide one, when the sections are
-    // entered as the page expects.
-    const double narrow = change.narrowAtSecond ? areas->second : areas->first;
-    const double wide = change.narrowAtSecond ? areas->first : areas->second;
-    if (narrow > wide && !goesOnDespite(change.doubt))
+    const velor::SuddenRatio ratio = velor::suddenRatioOf(change.kind, *areas);
+    if (ratio.looksSwapped() && !goesOnDespite(message(change.doubt)))
         return;
 
-    // The only failure left is a zero area where it divides, and the user is
-    // told so in words of their own; nothing has been written then.
+    // Whatever fails from here (a zero wide area, a ratio too large to round,
+    // the calculator itself) is told to the user in words of their own; the
+    // ratio is written only once it is worked out.
     try {
-        change.ratioInput.setEditText(displayed(velor::roundedRatio(narrow, wide)));
+        change.ratioInput.setEditText(message(velor::suddenRatioText(ratio)));
         (this->*change.calculator)();
     } catch (const velor::Failure&) {
-        m_dialogs->warning(QStringLiteral("Ошибка"), QStringLiteral("На ноль делить нельзя"));
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::suddenChangeFailed));
     }
 }

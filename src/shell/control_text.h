@@ -1,8 +1,16 @@
 #pragma once
 
+#include "lookup/readout.h"
+
 #include <QString>
 
-// The bridge between a control's text and the core's numbers.
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QLineEdit;
+
+// The bridge between a control's text and the core's numbers and texts.
 
 // The number a control's text stands for; throws velor::ConversionError or
 // velor::FloatError, quoting the text exactly as it stood.
@@ -12,3 +20,14 @@ double numberIn(const QString& text);
 QString displayed(double value);
 // The same for a long double shown as it was formed.
 QString displayed(long double value);
+
+// A control's text as the core reads it (UTF-8).
+std::string textOf(const QComboBox& comboBox);
+std::string textOf(const QLineEdit& edit);
+
+// A core text (UTF-8) for a control or a message box.
+QString message(std::string_view text);
+
+// Writes what a calculator shows into its read-out: the coefficient's text, or
+// an empty read-out; a calculator that stopped leaves it as it was.
+void showReadout(const velor::Readout& readout, QLineEdit& shownIn);

@@ -2,12 +2,14 @@
 
 // The one main window: three pages of calculators, the menu, the exit button.
 //
-// How a value flows: a handler reads the texts of its controls, turns them into
-// numbers with numberIn() (decimal comma, the core's conversion), calls its
-// calculator's pure function in velor_core and writes displayed() of the result
-// into its read-out. A failure the handler does not catch itself is thrown by
-// the core; the guard that every connection runs through turns it into the
-// general error report, and whatever the handler had written stays written.
+// How a value flows: a handler reads the texts of its controls (textOf()) and
+// hands them to its calculator's steps in velor_core, which test and convert
+// them (decimal comma), look the coefficient up and return the texts to show;
+// the handler writes them into its read-out (show()) or, for a text a step
+// derives on the way, into the input it belongs to. velor-calc runs the same
+// steps on its own texts. A failure the handler does not catch itself is thrown
+// by the core; the guard that every connection runs through turns it into the
+// general error report, and whatever had been written stays written.
 //
 // Each subsystem implements its handlers and its wiring in its own folder
 // (src/contraction/contraction_handlers.cpp, ...).
@@ -89,8 +91,6 @@ private:
     void UtkaRgClick();
     void UtkaALeChange();
     void UtkaLLeChange();
-    // The correction C of a rectangular section from its sides a and b.
-    double FindC(double a, double b);
     // Writes C from the sides once the section is rectangular and both sides
     // are given; whether it did.
     bool showCorrectionOfSides(const QAbstractButton& rectangular, const QLineEdit& sideA,
