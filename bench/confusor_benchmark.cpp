@@ -1,13 +1,11 @@
-#include "contraction/confusor.h"
-#include "lookup/number_text.h"
+#include "contraction/contraction_readouts.h"
 #include "typed_calculation.h"
 
 namespace {
 
 // Angle, relative length.
 std::string confusor(const std::vector<std::string>& typed) {
-    return velor::displayText(
-        velor::confusorCoefficient(velor::parseNumber(typed[0]), velor::parseNumber(typed[1])));
+    return *velor::confusorReadout(typed[0], typed[1]).shown;
 }
 
 const int registered = registerCalculation("confusor", confusor,

@@ -1,5 +1,4 @@
-#include "expansion/diffuser.h"
-#include "lookup/number_text.h"
+#include "expansion/expansion_readouts.h"
 #include "typed_calculation.h"
 
 namespace {
@@ -7,8 +6,7 @@ namespace {
 // Angle, area ratio; the section is the calculation's own.
 template <velor::DiffuserSection section>
 std::string diffuser(const std::vector<std::string>& typed) {
-    return velor::displayText(velor::diffuserCoefficient(section, velor::parseNumber(typed[0]),
-                                                         velor::parseNumber(typed[1])));
+    return *velor::diffuserReadout(section, typed[0], typed[1]).shown;
 }
 
 const int registeredRound =

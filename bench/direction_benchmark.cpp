@@ -1,9 +1,4 @@
-#include "direction/aspect_ratio_correction.h"
-#include "direction/bend.h"
-#include "direction/sharp_elbow.h"
-#include "direction/z_elbow.h"
-#include "lookup/number_text.h"
-#include "lookup/table_lookup.h"
+#include "direction/direction_readouts.h"
 #include "typed_calculation.h"
 
 #include <benchmark/benchmark.h>
@@ -13,57 +8,42 @@
 
 namespace {
 
-// Sides a, b.
+void keepShown(const std::string& text) {
+    benchmark::DoNotOptimize(text);
+}
+
+// Sides a, b: C as the side edits write it.
 std::string correction(const std::vector<std::string>& typed) {
-    return velor::displayText(
-        velor::aspectRatioCorrection(velor::parseNumber(typed[0]), velor::parseNumber(typed[1])));
+    return *velor::correctionOfSides(typed[0], typed[1]);
 }
 
 // Angle, R/Dэкв.
 std::string roundBend(const std::vector<std::string>& typed) {
-    return velor::displayText(
-        velor::bendCoefficient(velor::parseNumber(typed[0]), velor::parseNumber(typed[1]), 1));
+    return *velor::bendReadout({typed[0], typed[1], false, "", "", "", ""}, keepShown).shown;
 }
 
 // Angle, R/Dэкв as it stood, sides a, b, radius R: the sides give C and a new
 // R/Dэкв, shown rounded in its own input.
 std::string rectangularBend(const std::vector<std::string>& typed) {
-    const double angle = velor::parseNumber(typed[0]);
-    benchmark::DoNotOptimize(velor::parseNumber(typed[1]));
-    const double a = velor::parseNumber(typed[2]);
-    const double b = velor::parseNumber(typed[3]);
-    const double correction = velor::aspectRatioCorrection(a, b);
-    const double ratio = velor::bendRadiusRatio(a, b, velor::parseNumber(typed[4]));
-    std::string ratioShown = velor::displayText(velor::shownRadiusRatio(ratio));
-    benchmark::DoNotOptimize(ratioShown);
-    return velor::displayText(velor::bendCoefficient(angle, ratio, correction));
+    return *velor::bendReadout({typed[0], typed[1], true, typed[2], typed[3], typed[4], "0"},
+                               keepShown)
+                .shown;
 }
 
 // Angle; then C, when the section is rectangular.
 std::string sharpElbow(const std::vector<std::string>& typed) {
-    if (!velor::passesElbowAngleTest(typed[0]))
-        return {};
-    double correction = 1;
-    if (typed.size() > 1) {
-        if (!velor::passesTextTest(typed[1]))
-            return {};
-        correction = velor::parseNumber(typed[1]);
-    }
-    return velor::displayText(
-        velor::sharpElbowCoefficient(velor::parseNumber(typed[0]), correction));
+    const bool rectangular = typed.size() > 1;
+    return *velor::sharpElbowReadout({typed[0], rectangular, rectangular ? typed[1] : ""}).shown;
 }
 
 // l/b.
 std::string roundZElbow(const std::vector<std::string>& typed) {
-    return velor::displayText(velor::zElbowCoefficient(velor::parseNumber(typed[0]), 1));
+    return *velor::zElbowReadout({typed[0], false, "", "", ""}, keepShown).shown;
 }
 
 // C, length l, side b: l/b is written into its input and read back from there.
 std::string rectangularZElbow(const std::vector<std::string>& typed) {
-    const double correction = velor::parseNumber(typed[0]);
-    const std::string ratioShown = velor::displayText(
-        velor::zElbowLengthRatio(velor::parseNumber(typed[1]), velor::parseNumber(typed[2])));
-    return velor::displayText(velor::zElbowCoefficient(velor::parseNumber(ratioShown), correction));
+    return *velor::zElbowReadout({"1", true, typed[0], typed[1], typed[2]}, keepShown).shown;
 }
 
 const int registered =

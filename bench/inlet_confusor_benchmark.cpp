@@ -1,5 +1,4 @@
-#include "contraction/inlet_confusor.h"
-#include "lookup/number_text.h"
+#include "contraction/contraction_readouts.h"
 #include "typed_calculation.h"
 
 namespace {
@@ -7,8 +6,7 @@ namespace {
 // Angle, relative length; the mounting is the calculation's own.
 template <velor::InletMounting mounting>
 std::string inletConfusor(const std::vector<std::string>& typed) {
-    return velor::displayText(velor::inletConfusorCoefficient(
-        mounting, velor::parseNumber(typed[0]), velor::parseNumber(typed[1])));
+    return *velor::inletConfusorReadout(mounting, typed[0], typed[1]).shown;
 }
 
 const int registeredFree =

@@ -1,12 +1,11 @@
-#include "contraction/sudden_contraction.h"
-#include "lookup/number_text.h"
+#include "contraction/contraction_readouts.h"
 #include "typed_calculation.h"
 
 namespace {
 
 // Area ratio.
 std::string suddenContraction(const std::vector<std::string>& typed) {
-    return velor::displayText(velor::suddenContractionCoefficient(velor::parseNumber(typed[0])));
+    return *velor::suddenContractionReadout(typed[0]).shown;
 }
 
 const int registered = registerCalculation("suddenContraction", suddenContraction,

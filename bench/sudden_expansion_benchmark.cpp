@@ -1,12 +1,11 @@
-#include "expansion/sudden_expansion.h"
-#include "lookup/number_text.h"
+#include "expansion/expansion_readouts.h"
 #include "typed_calculation.h"
 
 namespace {
 
 // Area ratio.
 std::string suddenExpansion(const std::vector<std::string>& typed) {
-    return velor::displayText(velor::suddenExpansionCoefficient(velor::parseNumber(typed[0])));
+    return *velor::suddenExpansionReadout(typed[0]).shown;
 }
 
 const int registered = registerCalculation("suddenExpansion", suddenExpansion,

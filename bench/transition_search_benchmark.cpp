@@ -1,10 +1,7 @@
-#include "contraction/confusor.h"
-#include "contraction/sudden_contraction.h"
-#include "expansion/diffuser.h"
+#include "contraction/contraction_readouts.h"
+#include "expansion/expansion_readouts.h"
 #include "geometry/section_reading.h"
-#include "geometry/transition_angle.h"
-#include "geometry/transition_ratio.h"
-#include "lookup/number_text.h"
+#include "geometry/transition_search.h"
 #include "typed_calculation.h"
 
 namespace {
@@ -21,32 +18,28 @@ velor::SectionTexts sectionAt(const std::vector<std::string>& typed, std::size_t
 std::string confusorSearch(const std::vector<std::string>& typed) {
     const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4),
                                                 velor::SectionUse::WithEquivalentDiameter);
-    const double length = velor::parseNumber(typed[8]);
-    const std::string angle = velor::displayText(
-        velor::angleFromLength(sections->first.size, sections->second.size, length));
-    const std::string ratio = velor::displayText(velor::relativeLength(
-        length, sections->first.equivalentDiameter, sections->second.equivalentDiameter));
-    return velor::displayText(
-        velor::confusorCoefficient(velor::parseNumber(angle), velor::parseNumber(ratio)));
+    std::string angle;
+    const auto ratio = velor::confusorInputs(*sections, {typed[8], false},
+                                             [&angle](const std::string& shown) { angle = shown; });
+    return *velor::confusorReadout(angle, *ratio).shown;
 }
 
 // "Диффузор": the angle and F1/F2 written, then the round diffuser run on them.
 std::string diffuserSearch(const std::vector<std::string>& typed) {
     const auto sections = velor::readTransition(sectionAt(typed, 0), sectionAt(typed, 4),
                                                 velor::SectionUse::AreaAndSize);
-    const std::string angle = velor::displayText(velor::angleFromLength(
-        sections->first.size, sections->second.size, velor::parseNumber(typed[8])));
-    const std::string ratio =
-        velor::displayText(velor::roundedRatio(sections->first.area, sections->second.area));
-    return velor::displayText(velor::diffuserCoefficient(
-        velor::DiffuserSection::Round, velor::parseNumber(angle), velor::parseNumber(ratio)));
+    std::string angle;
+    const auto ratio = velor::diffuserInputs(*sections, {typed[8], false},
+                                             [&angle](const std::string& shown) { angle = shown; });
+    return *velor::diffuserReadout(velor::DiffuserSection::Round, angle, *ratio).shown;
 }
 
 // "Внезапное сужение": F2/F1 written, then the sudden contraction run on it.
 std::string suddenContractionSearch(const std::vector<std::string>& typed) {
     const auto areas = velor::readPlainAreas(sectionAt(typed, 0), sectionAt(typed, 4));
-    const std::string ratio = velor::displayText(velor::roundedRatio(areas->second, areas->first));
-    return velor::displayText(velor::suddenContractionCoefficient(velor::parseNumber(ratio)));
+    const std::string ratio =
+        velor::suddenRatioText(velor::suddenRatioOf(velor::SuddenChange::Contraction, *areas));
+    return *velor::suddenContractionReadout(ratio).shown;
 }
 
 const int registeredConfusor = registerCalculation(

@@ -1,55 +1,28 @@
-// Every calculator of the three pages, with the inputs its handler passes.
+// Every calculator of the three pages: from numbers, and from its inputs' texts
+// through the same steps as the window and velor-calc.
 
 #include "fuzz_inputs.h"
 
 #include "contraction/confusor.h"
-#include "contraction/inlet_confusor.h"
+#include "contraction/contraction_readouts.h"
 #include "contraction/sudden_contraction.h"
 #include "direction/aspect_ratio_correction.h"
-#include "direction/bend.h"
+#include "direction/direction_readouts.h"
 #include "direction/sharp_elbow.h"
-#include "direction/z_elbow.h"
-#include "expansion/diffuser.h"
+#include "expansion/expansion_readouts.h"
 #include "expansion/sudden_expansion.h"
 
 namespace {
 
 using velor::fuzz::Calculation;
+using velor::fuzz::expectReadout;
 using velor::fuzz::expectShownAndReadBack;
+using velor::fuzz::expectShownText;
 using velor::fuzz::FuzzInputs;
 
-// C as a direction handler finds it: 1 for a round section, from the sides,
-// or typed by the user.
-double correction(FuzzInputs& in) {
-    if (in.flag())
-        return 1;
-    if (in.flag()) {
-        const auto [a, b] = in.numbers<2>();
-        const double fromSides = velor::aspectRatioCorrection(a, b);
-        expectShownAndReadBack(fromSides);
-        return fromSides;
-    }
-    return in.number();
-}
-
-// R/Dэкв typed, or from the sides and the radius, written with 3 places.
-double bendRatio(FuzzInputs& in) {
-    if (in.flag())
-        return in.number();
-    const auto [a, b, radius] = in.numbers<3>();
-    const double written = velor::shownRadiusRatio(velor::bendRadiusRatio(a, b, radius));
-    expectShownAndReadBack(written);
-    return written;
-}
-
-// l/b typed, or from the length and side b, written unrounded and read back.
-double zElbowRatio(FuzzInputs& in) {
-    if (in.flag())
-        return in.number();
-    const auto [length, sideB] = in.numbers<2>();
-    const long double ratio = velor::zElbowLengthRatio(length, sideB);
-    expectShownAndReadBack(ratio);
-    return velor::parseNumber(velor::displayText(ratio));
+// A written text goes on being checked wherever a step shows it.
+void checkShown(const std::string& text) {
+    expectShownText(text);
 }
 
 constexpr Calculation calculations[] = {
@@ -87,21 +60,60 @@ constexpr Calculation calculations[] = {
          if (velor::passesElbowAngleTest(text) && text == "0,")
              velor::fuzz::finding("the elbow's angle test passes \"0,\"", text);
      }},
-    {"bend",
+    // The calculators from their inputs' texts, as both front ends run them.
+    {"inlet confusor from texts",
      [](FuzzInputs& in) {
-         const double angle = in.number();
-         const double ratio = bendRatio(in);
-         expectShownAndReadBack(velor::bendCoefficient(angle, ratio, correction(in)));
+         const auto mounting = in.either(velor::InletMounting::Flush, velor::InletMounting::Free);
+         const std::string angle = in.inputText();
+         expectReadout(velor::inletConfusorReadout(mounting, angle, in.inputText()));
      }},
-    {"sharp-edged elbow",
+    {"confusor and sudden changes from texts",
      [](FuzzInputs& in) {
-         const double angle = in.number();
-         expectShownAndReadBack(velor::sharpElbowCoefficient(angle, correction(in)));
+         const std::string first = in.inputText();
+         const std::string second = in.inputText();
+         expectReadout(velor::confusorReadout(first, second));
+         expectReadout(velor::suddenContractionReadout(first));
+         expectReadout(velor::suddenExpansionReadout(second));
      }},
-    {"z-shaped elbow",
+    {"diffuser from texts",
      [](FuzzInputs& in) {
-         const double c = correction(in);
-         expectShownAndReadBack(velor::zElbowCoefficient(zElbowRatio(in), c));
+         const auto section =
+             in.either(velor::DiffuserSection::Round, velor::DiffuserSection::Rectangular);
+         const std::string angle = in.inputText();
+         expectReadout(velor::diffuserReadout(section, angle, in.inputText()));
+     }},
+    {"correction of sides",
+     [](FuzzInputs& in) {
+         const std::string a = in.inputText();
+         if (const auto c = velor::correctionOfSides(a, in.inputText()))
+             expectShownText(*c);
+     }},
+    {"bend from texts",
+     [](FuzzInputs& in) {
+         const std::string angle = in.inputText();
+         const std::string ratio = in.inputText();
+         const bool rectangular = in.flag();
+         const std::string a = in.inputText();
+         const std::string b = in.inputText();
+         const std::string radius = in.inputText();
+         const std::string c = in.inputText();
+         expectReadout(
+             velor::bendReadout({angle, ratio, rectangular, a, b, radius, c}, checkShown));
+     }},
+    {"sharp-edged elbow from texts",
+     [](FuzzInputs& in) {
+         const std::string angle = in.inputText();
+         const bool rectangular = in.flag();
+         expectReadout(velor::sharpElbowReadout({angle, rectangular, in.inputText()}));
+     }},
+    {"z-shaped elbow from texts",
+     [](FuzzInputs& in) {
+         const std::string ratio = in.inputText();
+         const bool rectangular = in.flag();
+         const std::string c = in.inputText();
+         const std::string length = in.inputText();
+         const std::string b = in.inputText();
+         expectReadout(velor::zElbowReadout({ratio, rectangular, c, length, b}, checkShown));
      }},
 };
 

@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "lookup/readout.h"
 
 #include <cfloat>
 #include <cmath>
@@ -51,6 +52,19 @@ template <typename Number> void expectShownAndReadBack(Number value) {
         finding("a read-out far from its value", shown);
 }
 
+// A text the core wrote for a value (a read-out, a derived ratio or angle): it
+// reads back as a number that shows the same text again.
+inline void expectShownText(const std::string& shown) {
+    double value = 0;
+    try {
+        value = parseNumber(shown);
+    } catch (const Failure&) {
+        finding("a written text that does not read back", shown);
+    }
+    if (displayText(value) != shown)
+        finding("a written text that reads back as another number", shown);
+}
+
 // Runs one calculation; the core's own failures are expected answers to bad
 // inputs, anything else escaping is a finding.
 template <typename Calculation> void expectResultOrFailure(Calculation&& calculation) {
@@ -61,6 +75,12 @@ template <typename Calculation> void expectResultOrFailure(Calculation&& calcula
     } catch (const std::exception& error) {
         finding("an exception the window would not expect", error.what());
     }
+}
+
+// What a calculator shows from its texts: a coefficient's text that reads back.
+inline void expectReadout(const Readout& readout) {
+    if (readout.shown)
+        expectShownText(*readout.shown);
 }
 
 } // namespace velor::fuzz

@@ -21,6 +21,13 @@ public:
 
     std::string text() { return m_data.ConsumeRandomLengthString(32); }
 
+    // A control's text: anything typed, or a number as the window writes it.
+    std::string inputText() {
+        if (flag())
+            return text();
+        return displayText(m_data.ConsumeFloatingPointInRange(-1000.0, 1000.0));
+    }
+
     double number() {
         switch (m_data.ConsumeIntegralInRange(0, 2)) {
         case 0:

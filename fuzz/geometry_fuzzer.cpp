@@ -7,6 +7,7 @@
 #include "geometry/section_reading.h"
 #include "geometry/transition_angle.h"
 #include "geometry/transition_ratio.h"
+#include "geometry/transition_search.h"
 
 namespace {
 
@@ -88,16 +89,15 @@ constexpr Calculation calculations[] = {
          const auto [length, first, second] = in.numbers<3>();
          expectShownAndReadBack(velor::relativeLength(length, first, second));
      }},
-    // The gradual searches as their handlers chain the steps: both sections
-    // from their texts, the angle or the length, then n = l/D for a confusor
-    // (which needs E) or F1/F2 for the diffuser (which does not).
+    // The searches through the same steps as the window and velor-calc: both
+    // sections from their texts, then the calculator's inputs.
     {"gradual search from texts",
      [](FuzzInputs& in) {
          const velor::SectionTexts first = sectionTexts(in);
          const velor::SectionTexts second = sectionTexts(in);
          const bool confusor = in.flag();
-         const bool lengthGiven = in.flag();
-         const double given = in.number();
+         const bool angleGiven = in.flag();
+         const std::string given = in.inputText();
          const auto sections = velor::readTransition(
              first, second,
              confusor ? velor::SectionUse::WithEquivalentDiameter : velor::SectionUse::AreaAndSize);
@@ -105,30 +105,27 @@ constexpr Calculation calculations[] = {
              return;
          expectMeasures(sections->first);
          expectMeasures(sections->second);
-         double length = given;
-         if (lengthGiven)
-             expectShownAndReadBack(
-                 velor::angleFromLength(sections->first.size, sections->second.size, given));
-         else
-             length = velor::lengthFromAngle(sections->first.size, sections->second.size, given);
-         if (confusor)
-             expectShownAndReadBack(velor::relativeLength(
-                 length, sections->first.equivalentDiameter, sections->second.equivalentDiameter));
-         else
-             expectShownAndReadBack(
-                 velor::roundedRatio(sections->first.area, sections->second.area));
+         // A typed angle is written as typed; a worked-out one must read back.
+         const auto checkAngle = [angleGiven](const std::string& angle) {
+             if (!angleGiven)
+                 velor::fuzz::expectShownText(angle);
+         };
+         const auto ratio = confusor
+                                ? velor::confusorInputs(*sections, {given, angleGiven}, checkAngle)
+                                : velor::diffuserInputs(*sections, {given, angleGiven}, checkAngle);
+         if (ratio)
+             velor::fuzz::expectShownText(*ratio);
      }},
-    // The sudden-change searches: both plain areas, then either ratio.
     {"sudden-change search from texts",
      [](FuzzInputs& in) {
          const velor::SectionTexts first = sectionTexts(in);
          const velor::SectionTexts second = sectionTexts(in);
-         const bool contraction = in.flag();
+         const auto change =
+             in.either(velor::SuddenChange::Contraction, velor::SuddenChange::Expansion);
          const auto areas = velor::readPlainAreas(first, second);
          if (!areas)
              return;
-         expectShownAndReadBack(contraction ? velor::roundedRatio(areas->second, areas->first)
-                                            : velor::roundedRatio(areas->first, areas->second));
+         velor::fuzz::expectShownText(velor::suddenRatioText(velor::suddenRatioOf(change, *areas)));
      }},
 };
 

@@ -4,7 +4,9 @@
 The calculator and geometry targets read their inputs through
 FuzzedDataProvider: texts from the front of the input (each ended by a
 backslash and another byte), choices one byte each from the back, the last
-byte first. A seed lists what it feeds in order; this script lays the bytes out.
+byte first. A "text" is a number typed as that text, an "input" a control's
+text typed as it stands, a "raw" text is drawn as it stands. A seed lists what
+it feeds in order; this script lays the bytes out.
 """
 import pathlib
 import re
@@ -31,15 +33,27 @@ CALCULATORS = {
     "diffuser_rectangular": (3, [("flag", 0), ("text", "50"), ("text", "0,6")]),
     "sudden_expansion_item": (4, [("text", "0,3")]),
     "side_texts": (5, [("raw", "0,")]),
-    "bend_round": (6, [("text", "90"), ("flag", 1), ("text", "2"), ("flag", 1)]),
-    "bend_sides": (6, [("text", "45"), ("flag", 0), ("text", "0,4"), ("text", "0,2"),
-                       ("text", "0,5"), ("flag", 0), ("flag", 1), ("text", "0,4"), ("text", "0,2")]),
-    "bend_zero_sides": (6, [("text", "90"), ("flag", 0), ("text", "0"), ("text", "0"), ("text", "1"),
-                            ("flag", 1)]),
-    "sharp_elbow_typed_c": (7, [("text", "60"), ("flag", 0), ("flag", 0), ("text", "1,2")]),
-    "z_elbow_sides": (8, [("flag", 0), ("flag", 1), ("text", "0,3"), ("text", "0,2"), ("flag", 0),
-                          ("text", "0,5"), ("text", "0,2")]),
-    "z_elbow_zero_b": (8, [("flag", 1), ("flag", 0), ("text", "0"), ("text", "0")]),
+    "inlet_confusor_texts": (6, [("flag", 0), ("input", "30"), ("input", "0,25")]),
+    "inlet_confusor_unreadable": (6, [("flag", 1), ("input", "30"), ("input", "0.6")]),
+    "confusor_texts": (7, [("input", "11,421"), ("input", "5")]),
+    "confusor_texts_missing": (7, [("input", ""), ("input", "0,5")]),
+    "diffuser_texts": (8, [("flag", 1), ("input", "15"), ("input", "0,25")]),
+    "correction_of_sides": (9, [("input", "0,4"), ("input", "0,2")]),
+    "correction_zero_b": (9, [("input", "0,4"), ("input", "0,0")]),
+    "bend_round": (10, [("input", "90"), ("input", "2"), ("flag", 0), ("input", ""), ("input", ""),
+                        ("input", ""), ("input", "")]),
+    "bend_sides": (10, [("input", "45"), ("input", "1"), ("flag", 1), ("input", "0,4"),
+                        ("input", "0,2"), ("input", "0,5"), ("input", "0")]),
+    "bend_zero_sides": (10, [("input", "90"), ("input", "1"), ("flag", 1), ("input", "00"),
+                             ("input", "0,0"), ("input", "1"), ("input", "0")]),
+    "bend_typed_c": (10, [("input", "60"), ("input", "1,5"), ("flag", 1), ("input", "0"),
+                          ("input", "0"), ("input", "0"), ("input", "1,2")]),
+    "sharp_elbow_typed_c": (11, [("input", "60"), ("flag", 1), ("input", "1,2")]),
+    "sharp_elbow_no_angle": (11, [("input", "0,"), ("flag", 0), ("input", "")]),
+    "z_elbow_sides": (12, [("input", "1"), ("flag", 1), ("input", "1,1"), ("input", "0,5"),
+                           ("input", "0,2")]),
+    "z_elbow_zero_b": (12, [("input", "1"), ("flag", 1), ("input", "1"), ("input", "0"),
+                            ("input", "0,0")]),
 }
 
 GEOMETRY = {
@@ -62,10 +76,13 @@ GEOMETRY = {
     "relative_length": (9, [("text", "0,5"), ("text", "0,2"), ("text", "0,1")]),
     "gradual_overview_example": (10, [("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
                                       ("flag", 1), ("raw", "0,1"), ("raw", ""), ("raw", ""),
-                                      ("flag", 1), ("text", "0,5")]),
+                                      ("flag", 1), ("flag", 0), ("input", "0,5")]),
     "gradual_angle_given": (10, [("flag", 0), ("raw", ""), ("raw", "0,4"), ("raw", "0,2"),
                                  ("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
-                                 ("flag", 0), ("text", "30")]),
+                                 ("flag", 1), ("flag", 1), ("input", "30")]),
+    "diffuser_zero_sides": (10, [("flag", 0), ("raw", ""), ("raw", "00"), ("raw", "00"),
+                                 ("flag", 1), ("raw", "0,08"), ("raw", ""), ("raw", ""),
+                                 ("flag", 0), ("flag", 0), ("input", "1")]),
     "sudden_contraction_search": (11, [("flag", 1), ("raw", "0,2"), ("raw", ""), ("raw", ""),
                                        ("flag", 1), ("raw", "0,1"), ("raw", ""), ("raw", ""),
                                        ("flag", 1)]),
@@ -83,6 +100,8 @@ def provider_bytes(pick, inputs):
             continue
         if kind == "text":
             back.append(0)  # number(): typed text
+        if kind == "input":
+            back.append(1)  # inputText(): typed text
         front += value.encode().replace(b"\\", b"\\\\") + b"\\ "
     return bytes(front) + bytes(reversed(back))
 

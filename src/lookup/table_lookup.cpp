@@ -5,6 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+// The tables' results depend on the extended intermediates being the x87
+// 64-bit-mantissa format (and on rounding to nearest, the default).
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the look-up relies on long double having a 64-bit mantissa");
 
 namespace velor {
 
