@@ -13,6 +13,7 @@ build=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     fonts-liberation
+    libcli11-dev libcsv-dev
 )
 package=(dpkg-dev file)
 case "$purpose" in

@@ -1,0 +1,224 @@
+#include "cli/command_line.h"
+
+#include "cli/fitting_report.h"
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/element.h"
+#include "route/route_run.h"
+
+#include <CLI/CLI.hpp>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using velor::cli::GivenColumns;
+using velor::route::Settings;
+
+struct ColumnOption {
+    const char* name;
+    const char* meaning;
+};
+
+// Every input column but element, as an option of each element.
+constexpr ColumnOption columnOptions[] = {
+    {"flow", "расход воздуха, м³/ч"},
+    {"size", "сечение, мм: 200 — круглое (диаметр), 400x200 — прямоугольное (a×b); у перехода — "
+             "где поток входит"},
+    {"size2", "сечение перехода, где поток выходит, мм"},
+    {"length", "м: длина участка, длина перехода, смещение l z-образного колена"},
+    {"angle", "град.: угол раскрытия перехода, угол поворота отвода или колена"},
+    {"n", "второй вход таблицы: n=l/D (конфузоры), n=F1/F2 (диффузор), F2/F1 (внезапное "
+          "сужение), F1/F2 (внезапное расширение), R/Dэкв (отвод), l/b (колено z-образное)"},
+    {"radius", "м: радиус отвода R"},
+    {"c", "поправочный коэффициент C прямоугольного сечения"},
+    {"mounting", "установка входного конфузора: flush (заподлицо, по умолчанию) или free"},
+    {"shape", "round или rect: сечение элемента, заданного без size"},
+    {"zeta", "К.М.С., заданный пользователем (для other)"},
+    {"roughness", "мм: эквивалентная шероховатость Kэ этого участка"},
+};
+
+// The air and the walls, as typed: a decimal comma or point.
+struct SettingTexts {
+    std::string density = "1,2";
+    std::string viscosity = "0,00001506";
+    std::string roughness = "0,1";
+};
+
+double settingValue(std::string text, const char* option) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    double value = 0;
+    try {
+        value = velor::parseNumber(text);
+    } catch (const velor::Failure&) {
+        throw CLI::ValidationError(option, "ожидается число, а не «" + text + "»");
+    }
+    if (!(value > 0) && std::string_view(option) != "--roughness")
+        throw CLI::ValidationError(option, "должно быть больше нуля");
+    if (value < 0)
+        throw CLI::ValidationError(option, "не может быть отрицательным");
+    return value;
+}
+
+Settings settingsOf(const SettingTexts& texts) {
+    Settings settings;
+    settings.air.density = settingValue(texts.density, "--density");
+    settings.air.viscosity = settingValue(texts.viscosity, "--viscosity");
+    settings.roughness = settingValue(texts.roughness, "--roughness");
+    return settings;
+}
+
+void speakRussian(CLI::App& app) {
+    auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("Usage", "Запуск");
+    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
+    formatter->label("SUBCOMMAND", "КОМАНДА");
+    formatter->label("SUBCOMMANDS", "КОМАНДЫ");
+    formatter->label("TEXT", "ТЕКСТ");
+    formatter->label("Positionals", "Аргументы");
+    formatter->column_width(28);
+    app.formatter(formatter);
+    app.option_defaults()->group("Параметры");
+    app.set_help_flag("-h,--help", "показать эту справку и выйти")->group("Параметры");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("velor-calc: ") + error.what() + "\nСправка: velor-calc --help\n";
+    });
+}
+
+// Which command ran, and what it was given.
+struct Request {
+    SettingTexts settings;
+    std::string element;
+    GivenColumns given;
+    bool csv = false;
+    std::string routeFile = "-";
+    std::string output;
+};
+
+void addElements(CLI::App& app, Request& request) {
+    for (const velor::route::ElementName& element : velor::route::elementNames()) {
+        CLI::App* command =
+            app.add_subcommand(std::string(element.name), std::string(element.description));
+        command->group("Элементы");
+        command->get_help_ptr()->group("Параметры");
+        command->fallthrough();
+        const std::string name(element.name);
+        command->callback([&request, name] { request.element = name; });
+        for (const ColumnOption& column : columnOptions) {
+            command
+                ->add_option_function<std::string>(
+                    std::string("--") + column.name,
+                    [&request, column](const std::string& text) {
+                        request.given[column.name] = text;
+                    },
+                    column.meaning)
+                ->type_name("");
+        }
+        command->add_flag("--csv", request.csv,
+                          "вывести как маршрут из одной строки: заголовок и строка CSV");
+    }
+}
+
+void addRoute(CLI::App& app, Request& request) {
+    CLI::App* route = app.add_subcommand(
+        "route", "рассчитать маршрут из файла CSV (- или без файла — стандартный ввод)");
+    route->group("Маршрут");
+    route->get_help_ptr()->group("Параметры");
+    route->fallthrough();
+    route->add_option("FILE", request.routeFile, "файл маршрута CSV")->type_name("");
+    route
+        ->add_option("-o,--output", request.output,
+                     "записать результат в файл, а не на стандартный вывод")
+        ->type_name("OUT");
+}
+
+bool sameFile(std::FILE* first, std::FILE* second) {
+    struct stat one {};
+    struct stat other {};
+    return fstat(fileno(first), &one) == 0 && fstat(fileno(second), &other) == 0 &&
+           S_ISREG(one.st_mode) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+int runRoute(const Request& request, const Settings& settings) {
+    using Closer = int (*)(std::FILE*);
+    const bool fromStdin = request.routeFile == "-";
+    std::unique_ptr<std::FILE, Closer> openedIn(
+        fromStdin ? nullptr : std::fopen(request.routeFile.c_str(), "rb"), std::fclose);
+    if (!fromStdin && !openedIn) {
+        std::fprintf(stderr, "velor-calc: не удалось открыть %s\n", request.routeFile.c_str());
+        return velor::route::UsageError;
+    }
+    std::FILE* in = fromStdin ? stdin : openedIn.get();
+    // The output is opened for appending and emptied only once it is known not
+    // to be the route itself, which would be lost.
+    std::unique_ptr<std::FILE, Closer> openedOut(
+        request.output.empty() ? nullptr : std::fopen(request.output.c_str(), "ab"), std::fclose);
+    if (!request.output.empty() && !openedOut) {
+        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n",
+                     request.output.c_str());
+        return velor::route::UsageError;
+    }
+    std::FILE* out = openedOut ? openedOut.get() : stdout;
+    if (openedOut) {
+        if (sameFile(in, out)) {
+            std::fprintf(stderr, "velor-calc: %s — это сам маршрут: выберите другой файл\n",
+                         request.output.c_str());
+            return velor::route::UsageError;
+        }
+        if (ftruncate(fileno(out), 0) != 0) {
+            std::fprintf(stderr, "velor-calc: не удалось записать %s\n", request.output.c_str());
+            return velor::route::UsageError;
+        }
+    }
+    const std::string name = fromStdin ? "-" : request.routeFile;
+    return velor::route::runRoute(in, name, out, stderr, settings);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    CLI::App app("velor-calc — К.М.С. фасонных частей воздуховодов и потери давления маршрута: "
+                 "те же таблицы и расчёты, что в окне «Велор».\n"
+                 "Числа — с десятичной запятой или точкой; сечения — в мм.",
+                 "velor-calc");
+    speakRussian(app);
+    app.require_subcommand(1);
+    Request request;
+    app.add_option("--density", request.settings.density, "плотность воздуха ρ, кг/м³ (1,2)")
+        ->type_name("");
+    app.add_option("--viscosity", request.settings.viscosity,
+                   "кинематическая вязкость ν, м²/с (0,00001506)")
+        ->type_name("");
+    app.add_option("--roughness", request.settings.roughness,
+                   "эквивалентная шероховатость стенок Kэ, мм (0,1)")
+        ->type_name("");
+    addElements(app, request);
+    addRoute(app, request);
+    app.footer("Пример: velor-calc confusor --size 200 --size2 100 --length 0,5 --flow 1200\n"
+               "         velor-calc route маршрут.csv -o расчёт.csv");
+
+    if (argc < 2) {
+        std::fputs(app.help().c_str(), stderr);
+        return velor::route::UsageError;
+    }
+    Settings settings;
+    try {
+        app.parse(argc, argv);
+        settings = settingsOf(request.settings);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        return status == 0 ? 0 : velor::route::UsageError;
+    }
+    if (request.element.empty())
+        return runRoute(request, settings);
+    if (request.csv)
+        return velor::cli::reportFittingAsCsv(request.element, request.given, settings, stdout,
+                                              stderr);
+    return velor::cli::reportFitting(request.element, request.given, settings, stdout, stderr);
+}

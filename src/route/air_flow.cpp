@@ -1,0 +1,36 @@
+#include "route/air_flow.h"
+
+#include "lookup/checked_arithmetic.h"
+
+#include <cmath>
+
+namespace velor::route {
+
+double velocityOf(double flow, double area) {
+    return storedAsDouble(quotient(flow, 3600.0L * area));
+}
+
+double dynamicPressureOf(const Air& air, double velocity) {
+    const long double v = velocity;
+    return storedAsDouble(air.density * v * v / 2);
+}
+
+std::optional<double> frictionFactorOf(const Air& air, double velocity, double diameter,
+                                       double roughness) {
+    if (velocity == 0)
+        return std::nullopt;
+    const long double reynolds =
+        quotient(static_cast<long double>(velocity) * diameter, air.viscosity);
+    constexpr long double laminarBelow = 2300;
+    if (reynolds < laminarBelow)
+        return storedAsDouble(quotient(64, reynolds));
+    const long double relief = quotient(roughness, diameter) + quotient(68, reynolds);
+    return storedAsDouble(0.11L * std::pow(relief, 0.25L));
+}
+
+double frictionGradientOf(double frictionFactor, double diameter, double dynamicPressure) {
+    return storedAsDouble(
+        quotient(static_cast<long double>(frictionFactor) * dynamicPressure, diameter));
+}
+
+} // namespace velor::route

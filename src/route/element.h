@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The elements a duct route is made of: straight ducts, the fittings the window
+// has a calculator for, and fittings whose coefficient the engineer gives.
+
+namespace velor::route {
+
+enum class Element {
+    Duct,
+    InletConfusor,
+    Confusor,
+    Contraction, // sudden
+    Diffuser,
+    Expansion, // sudden
+    Bend,
+    Elbow, // sharp-edged
+    ZElbow,
+    Other, // a coefficient given by the user: a grille, a damper
+};
+
+struct ElementName {
+    Element element;
+    std::string_view name;        // as written in a route file and on the command line
+    std::string_view description; // in Russian, for the help
+};
+
+// Every element, in the order the help lists them.
+std::span<const ElementName> elementNames();
+
+// The element a name stands for; nothing for an unknown name.
+std::optional<Element> elementNamed(std::string_view name);
+
+} // namespace velor::route

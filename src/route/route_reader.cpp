@@ -1,0 +1,125 @@
+#include "route/route_reader.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velor::route {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// No field of a route grows beyond this: a file that is one endless field
+// would otherwise take the memory the streaming saves.
+constexpr std::size_t largestField = 1 << 20;
+// The header line is read whole before parsing starts; it is bounded alike.
+constexpr std::size_t largestHeader = 1 << 20;
+
+// libcsv grows its field buffer through this; refusing ends the field there.
+void* boundedRealloc(void* block, std::size_t size) {
+    if (size > largestField + 1024)
+        return nullptr;
+    return std::realloc(block, size);
+}
+
+// Spaces belong to the fields: nothing is trimmed, a tab may be the delimiter.
+int noSpaces(unsigned char) {
+    return 0;
+}
+
+bool isBlank(std::string_view line) {
+    return line == "\n" || line == "\r\n" || line == "\r";
+}
+
+} // namespace
+
+RouteReader::RouteReader(RowHandler onRow) : m_onRow(std::move(onRow)) {
+    initParser();
+}
+
+void RouteReader::initParser() {
+    if (csv_init(&m_parser, CSV_APPEND_NULL) != 0)
+        throw std::bad_alloc();
+    csv_set_space_func(&m_parser, noSpaces);
+    csv_set_realloc_func(&m_parser, boundedRealloc);
+    csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
+}
+
+RouteReader::~RouteReader() {
+    csv_free(&m_parser);
+}
+
+void RouteReader::feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line =
+            end == std::string_view::npos ? bytes : bytes.substr(0, end + 1);
+        bytes.remove_prefix(line.size());
+        if (m_started) {
+            parseLine(line);
+            continue;
+        }
+        m_headerLine += line;
+        if (isBlank(m_headerLine)) {
+            ++m_line; // blank lines before the header
+            m_headerLine.clear();
+        } else if (m_headerLine.back() == '\n' || m_headerLine.size() > largestHeader) {
+            start(m_headerLine);
+        }
+    }
+}
+
+void RouteReader::finish() {
+    if (!m_started && !m_headerLine.empty())
+        start(m_headerLine);
+    csv_fini(&m_parser, onField, onRowEnd, this);
+}
+
+void RouteReader::start(std::string_view headerLine) {
+    m_started = true;
+    if (headerLine.starts_with(byteOrderMark))
+        headerLine.remove_prefix(byteOrderMark.size());
+    if (headerLine.find(';') != std::string_view::npos)
+        m_delimiter = ';';
+    else if (headerLine.find('\t') != std::string_view::npos)
+        m_delimiter = '\t';
+    m_crlf = headerLine.ends_with("\r\n");
+    csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
+    const std::string header(headerLine);
+    m_headerLine.clear();
+    m_headerLine.shrink_to_fit();
+    parseLine(header);
+}
+
+void RouteReader::parseLine(std::string_view line) {
+    ++m_line;
+    if (m_awaitingRow && !isBlank(line)) {
+        m_rowStart = m_line;
+        m_awaitingRow = false;
+    }
+    const std::size_t parsed =
+        csv_parse(&m_parser, line.data(), line.size(), onField, onRowEnd, this);
+    if (parsed != line.size()) {
+        // Only a field grown too long stops libcsv (it is not strict): the field
+        // is dropped with the rest of its line, the row goes on from the next.
+        m_cut = true;
+        csv_free(&m_parser);
+        initParser();
+    }
+}
+
+void RouteReader::onField(void* text, std::size_t size, void* reader) {
+    auto& self = *static_cast<RouteReader*>(reader);
+    if (self.m_fieldCount == self.m_fields.size())
+        self.m_fields.emplace_back();
+    self.m_fields[self.m_fieldCount++].assign(text ? static_cast<const char*>(text) : "", size);
+}
+
+void RouteReader::onRowEnd(int, void* reader) {
+    auto& self = *static_cast<RouteReader*>(reader);
+    // The strings beyond this row's fields are kept for their storage.
+    self.m_onRow({std::span(self.m_fields).first(self.m_fieldCount), self.m_rowStart, self.m_cut});
+    self.m_fieldCount = 0;
+    self.m_cut = false;
+    self.m_awaitingRow = true;
+}
+
+} // namespace velor::route

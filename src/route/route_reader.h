@@ -1,0 +1,63 @@
+#pragma once
+
+#include <csv.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A route file read as it streams in, a row at a time, by libcsv: quoted
+// fields (with delimiters, quotes and line breaks inside), CRLF line ends and a
+// UTF-8 byte-order mark. The delimiter is read from the header line: ";" if it
+// has one, else a tab if it has one, else ",". Blank lines are no rows.
+
+namespace velor::route {
+
+class RouteReader {
+public:
+    struct Row {
+        std::span<const std::string> fields; // as they stand, unquoted
+        long line = 0;                       // the line the row starts on
+        bool cut = false; // a field grew beyond what a route row may hold, and was cut
+    };
+    using RowHandler = std::function<void(const Row& row)>;
+
+    explicit RouteReader(RowHandler onRow);
+    ~RouteReader();
+    RouteReader(const RouteReader&) = delete;
+    RouteReader& operator=(const RouteReader&) = delete;
+
+    // The next bytes of the file, in any pieces.
+    void feed(std::string_view bytes);
+    // The end of the file: the last row even without a line end.
+    void finish();
+
+    // Known once the header line is read; "," before.
+    char delimiter() const { return m_delimiter; }
+    // "\r\n" when the header line ends so, else "\n".
+    std::string_view lineEnd() const { return m_crlf ? "\r\n" : "\n"; }
+
+private:
+    void initParser();
+    void start(std::string_view headerLine);
+    void parseLine(std::string_view line);
+    static void onField(void* text, std::size_t size, void* reader);
+    static void onRowEnd(int terminator, void* reader);
+
+    RowHandler m_onRow;
+    csv_parser m_parser{};
+    bool m_started = false;
+    std::string m_headerLine; // gathered until its line ends
+    char m_delimiter = ',';
+    bool m_crlf = false;
+    bool m_cut = false;        // the row being parsed lost a part of a field
+    long m_line = 0;           // the line being parsed
+    long m_rowStart = 0;       // the line the row being parsed started on
+    bool m_awaitingRow = true; // no field of the next row seen yet
+    std::vector<std::string> m_fields;
+    std::size_t m_fieldCount = 0;
+};
+
+} // namespace velor::route

@@ -1,0 +1,120 @@
+#include "route/route_row.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/row_error.h"
+
+#include <algorithm>
+#include <string>
+
+namespace velor::route {
+namespace {
+
+// A typed point reads as the comma, as the window's keys make it.
+std::string withComma(std::string_view text) {
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    return typed;
+}
+
+// A figure of its column that must not be negative; nothing when the column is empty.
+std::optional<double> amountIn(std::string_view text, std::string_view column) {
+    if (text.empty())
+        return std::nullopt;
+    const double value = parseNumber(text);
+    if (value < 0)
+        throw RowError("отрицательное значение в столбце " + std::string(column) + ": «" +
+                       std::string(text) + "»");
+    return value;
+}
+
+std::optional<DuctSize> sizeIn(std::string_view text, std::string_view column) {
+    if (text.empty())
+        return std::nullopt;
+    return ductSizeOf(text, column);
+}
+
+// The section a fitting's coefficient refers to: the narrow one of a
+// transition, else the one the flow enters.
+const DuctSize* referenceSection(const FittingTexts& texts) {
+    if (!texts.size)
+        return nullptr;
+    if (texts.size2 && texts.size2->area() < texts.size->area())
+        return &*texts.size2;
+    return &*texts.size;
+}
+
+void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
+                 const std::optional<DuctSize>& size, RowFigures& figures) {
+    const std::string lengthText = withComma(texts.length);
+    const std::optional<double> length = amountIn(lengthText, "length");
+    if (!flow || !size || !length)
+        throw RowError("не хватает данных: для duct нужны flow, size и length");
+    const std::string roughnessText = withComma(texts.roughness);
+    const double roughness = amountIn(roughnessText, "roughness").value_or(settings.roughness);
+
+    const double diameter = size->hydraulicDiameter();
+    const double velocity = velocityOf(*flow, size->area());
+    const double dynamicPressure = dynamicPressureOf(settings.air, velocity);
+    figures.velocity = velocity;
+    figures.dynamicPressure = dynamicPressure;
+    figures.frictionFactor = frictionFactorOf(settings.air, velocity, diameter,
+                                              storedAsDouble(quotient(roughness, 1000)));
+    figures.friction = figures.frictionFactor
+                           ? frictionGradientOf(*figures.frictionFactor, diameter, dynamicPressure)
+                           : 0.0;
+    figures.loss = storedAsDouble(static_cast<long double>(*figures.friction) * *length);
+}
+
+} // namespace
+
+RowFigures workOut(const RowTexts& texts, const Settings& settings) {
+    if (texts.element.empty())
+        throw RowError("не задан элемент (столбец element)");
+    const std::optional<Element> element = elementNamed(texts.element);
+    if (!element)
+        throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
+
+    const std::string flowText = withComma(texts.flow);
+    const std::optional<double> flow = amountIn(flowText, "flow");
+    const std::optional<DuctSize> size = sizeIn(texts.size, "size");
+    RowFigures figures;
+    if (*element == Element::Duct) {
+        workOutDuct(texts, settings, flow, size, figures);
+        return figures;
+    }
+
+    const std::string length = withComma(texts.length);
+    const std::string angle = withComma(texts.angle);
+    const std::string n = withComma(texts.n);
+    const std::string radius = withComma(texts.radius);
+    const std::string correction = withComma(texts.correction);
+    const std::string zeta = withComma(texts.zeta);
+    const FittingTexts fittingTexts{size,        sizeIn(texts.size2, "size2"),
+                                    length,      angle,
+                                    n,           radius,
+                                    correction,  texts.mounting,
+                                    texts.shape, zeta};
+    figures.fitting = fittingOf(*element, fittingTexts);
+
+    const DuctSize* reference = referenceSection(fittingTexts);
+    if (!flow || !reference)
+        return figures;
+    const double velocity = velocityOf(*flow, reference->area());
+    const double dynamicPressure = dynamicPressureOf(settings.air, velocity);
+    figures.velocity = velocity;
+    figures.dynamicPressure = dynamicPressure;
+    // The coefficient as shown is what the loss is worked out from.
+    figures.loss = storedAsDouble(
+        static_cast<long double>(parseNumber(figures.fitting.coefficient)) * dynamicPressure);
+    return figures;
+}
+
+std::string failureText(const std::exception& failure) {
+    if (dynamic_cast<const Failure*>(&failure))
+        return std::string(failure.what()) + '.';
+    return failure.what();
+}
+
+} // namespace velor::route

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "route/air_flow.h"
+#include "route/fitting.h"
+
+#include <optional>
+#include <string_view>
+
+// One row of a duct route worked out: its fitting's coefficient, the velocity
+// and dynamic pressure of its air, the friction of a duct and the pressure it
+// loses. Figures are not rounded here; they are rounded where they are written.
+
+namespace velor::route {
+
+// A row's input columns as they stand; a decimal point reads as the comma.
+struct RowTexts {
+    std::string_view element;
+    std::string_view flow; // m³/h
+    std::string_view size; // mm: "200" or "400x200"
+    std::string_view size2;
+    std::string_view length; // m
+    std::string_view angle;  // degrees
+    std::string_view n;
+    std::string_view radius; // m
+    std::string_view correction;
+    std::string_view mounting;
+    std::string_view shape;
+    std::string_view zeta;
+    std::string_view roughness; // mm
+};
+
+struct Settings {
+    Air air;
+    double roughness = 0.1; // Kэ, mm
+};
+
+struct RowFigures {
+    Fitting fitting;                       // no coefficient for a duct
+    std::optional<double> velocity;        // m/s
+    std::optional<double> dynamicPressure; // Pa
+    std::optional<double> frictionFactor;  // λ
+    std::optional<double> friction;        // R, Pa/m
+    std::optional<double> loss;            // Pa
+};
+
+// Throws RowError or velor::Failure when the row cannot be worked out.
+RowFigures workOut(const RowTexts& texts, const Settings& settings);
+
+// What a row's failure says: a RowError's text, or the window's general error
+// report of a calculator's failure (its message and a full stop).
+std::string failureText(const std::exception& failure);
+
+} // namespace velor::route

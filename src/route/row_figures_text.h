@@ -1,0 +1,33 @@
+#pragma once
+
+#include "route/route_row.h"
+
+#include <optional>
+#include <string>
+
+// A row's figures as they are written: rounded only now, by the window's
+// rounding, and shown in its general format with the decimal comma.
+
+namespace velor::route {
+
+// Places each figure is rounded to.
+inline constexpr int velocityPlaces = 2;
+inline constexpr int pressurePlaces = 2; // dynamic pressure, loss, total
+inline constexpr int frictionFactorPlaces = 4;
+inline constexpr int frictionPlaces = 3;
+
+// Empty for nothing. Throws velor::FloatError for a figure too large to round.
+std::string figureText(std::optional<double> value, int places);
+
+struct FigureTexts {
+    std::string coefficient;
+    std::string velocity;
+    std::string dynamicPressure;
+    std::string frictionFactor;
+    std::string friction;
+    std::string loss;
+};
+
+FigureTexts figureTextsOf(const RowFigures& figures);
+
+} // namespace velor::route
