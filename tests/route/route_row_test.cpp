@@ -1,0 +1,283 @@
+#include "lookup/failures.h"
+#include "route/route_row.h"
+#include "route/row_error.h"
+#include "route/row_figures_text.h"
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace velor::route {
+namespace {
+
+// A row by its columns: "flow=1200" and so on.
+RowTexts rowOf(const char* element,
+               std::initializer_list<std::pair<const char*, const char*>> columns) {
+    RowTexts texts;
+    texts.element = element;
+    for (const auto& [name, text] : columns) {
+        const std::string_view column = name;
+        std::string_view* slot = column == "flow"       ? &texts.flow
+                                 : column == "size"     ? &texts.size
+                                 : column == "size2"    ? &texts.size2
+                                 : column == "length"   ? &texts.length
+                                 : column == "angle"    ? &texts.angle
+                                 : column == "n"        ? &texts.n
+                                 : column == "radius"   ? &texts.radius
+                                 : column == "c"        ? &texts.correction
+                                 : column == "mounting" ? &texts.mounting
+                                 : column == "shape"    ? &texts.shape
+                                 : column == "zeta"     ? &texts.zeta
+                                                        : &texts.roughness;
+        *slot = text;
+    }
+    return texts;
+}
+
+struct FiguresCase {
+    const char* name;
+    RowTexts row;
+    FigureTexts expected;
+};
+std::ostream& operator<<(std::ostream& out, const FiguresCase& row) {
+    return out << row.name;
+}
+
+class Figures : public testing::TestWithParam<FiguresCase> {};
+
+TEST_P(Figures, AsWritten) {
+    const FigureTexts shown = figureTextsOf(workOut(GetParam().row, Settings{}));
+    const FigureTexts& expected = GetParam().expected;
+    EXPECT_EQ(shown.coefficient, expected.coefficient);
+    EXPECT_EQ(shown.velocity, expected.velocity);
+    EXPECT_EQ(shown.dynamicPressure, expected.dynamicPressure);
+    EXPECT_EQ(shown.frictionFactor, expected.frictionFactor);
+    EXPECT_EQ(shown.friction, expected.friction);
+    EXPECT_EQ(shown.loss, expected.loss);
+}
+
+// Independently worked out: v = L/(3600·F), Pд = 1,2·v²/2, Altshul's λ with
+// Kэ = 0,1 mm, ν = 15,06·10⁻⁶ m²/s, R = λ/d·Pд.
+INSTANTIATE_TEST_SUITE_P(
+    Ducts, Figures,
+    testing::Values(
+        FiguresCase{"Round",
+                    rowOf("duct", {{"flow", "1200"}, {"size", "200"}, {"length", "5"}}),
+                    {"", "10,61", "67,55", "0,0195", "6,578", "32,89"}},
+        FiguresCase{"Rectangular",
+                    rowOf("duct", {{"flow", "2000"}, {"size", "400x200"}, {"length", "10"}}),
+                    {"", "6,94", "28,94", "0,0192", "2,083", "20,83"}},
+        // Re = 1174: laminar, λ = 64/Re.
+        FiguresCase{"Laminar",
+                    rowOf("duct", {{"flow", "5"}, {"size", "100"}, {"length", "3"}}),
+                    {"", "0,18", "0,02", "0,0545", "0,01", "0,03"}},
+        FiguresCase{"AirAtRest",
+                    rowOf("duct", {{"flow", "0"}, {"size", "100"}, {"length", "3"}}),
+                    {"", "0", "0", "", "0", "0"}},
+        // A rougher wall: 0,11·(1/200 + 68/Re)^0,25.
+        FiguresCase{
+            "RowRoughness",
+            rowOf("duct", {{"flow", "1200"}, {"size", "200"}, {"length", "5"}, {"roughness", "1"}}),
+            {"", "10,61", "67,55", "0,0299", "10,109", "50,55"}},
+        FiguresCase{"DecimalPoints",
+                    rowOf("duct", {{"flow", "1200.0"}, {"size", "200.0"}, {"length", "2.5"}}),
+                    {"", "10,61", "67,55", "0,0195", "6,578", "16,44"}}),
+    caseName);
+
+// The loss of a fitting refers to the narrow section of a transition.
+INSTANTIATE_TEST_SUITE_P(
+    Fittings, Figures,
+    testing::Values(
+        FiguresCase{"ConfusorBySections",
+                    rowOf("confusor",
+                          {{"flow", "1200"}, {"size", "200"}, {"size2", "100"}, {"length", "0,5"}}),
+                    {"0,1", "42,44", "1080,76", "", "", "108,08"}},
+        FiguresCase{"DiffuserNarrowEndIsTheFirst",
+                    rowOf("diffuser",
+                          {{"flow", "1200"}, {"size", "100"}, {"size2", "200"}, {"length", "0,5"}}),
+                    {"0,114", "42,44", "1080,76", "", "", "123,21"}},
+        FiguresCase{"BendOfItsDuct",
+                    rowOf("bend", {{"flow", "1200"}, {"size", "200"}, {"angle", "90"}, {"n", "1"}}),
+                    {"0,21", "10,61", "67,55", "", "", "14,18"}},
+        FiguresCase{"WithoutFlowOnlyTheCoefficient",
+                    rowOf("confusor", {{"angle", "30"}, {"n", "0,5"}}),
+                    {"0,166", "", "", "", "", ""}},
+        FiguresCase{"OtherTakesItsZeta",
+                    rowOf("other", {{"flow", "1200"}, {"size", "200"}, {"zeta", "1.5"}}),
+                    {"1,5", "10,61", "67,55", "", "", "101,32"}}),
+    caseName);
+
+struct CoefficientCase {
+    const char* name;
+    RowTexts row;
+    const char* coefficient;
+    std::vector<std::pair<std::string, std::string>> derived;
+};
+std::ostream& operator<<(std::ostream& out, const CoefficientCase& row) {
+    return out << row.name;
+}
+
+class Coefficient : public testing::TestWithParam<CoefficientCase> {};
+
+TEST_P(Coefficient, AndWhatItWasDerivedFrom) {
+    const RowFigures figures = workOut(GetParam().row, Settings{});
+    EXPECT_EQ(figures.fitting.coefficient, GetParam().coefficient);
+    std::vector<std::pair<std::string, std::string>> derived;
+    for (const Derived& entry : figures.fitting.derived)
+        derived.emplace_back(entry.caption, entry.text);
+    EXPECT_EQ(derived, GetParam().derived);
+}
+
+// The window gives the same for the same texts (the window tests' own figures).
+INSTANTIATE_TEST_SUITE_P(
+    Elements, Coefficient,
+    testing::Values(
+        CoefficientCase{
+            "ConfusorTableInputs", rowOf("confusor", {{"angle", "30"}, {"n", "0,5"}}), "0,166", {}},
+        CoefficientCase{"ConfusorAngleGiven",
+                        rowOf("confusor", {{"size", "200"}, {"size2", "100"}, {"angle", "30"}}),
+                        "0,1",
+                        {{"Угол альфа, град.", "30"}, {"n=l/D", "1,866"}}},
+        CoefficientCase{
+            "InletConfusorFlush",
+            rowOf("inlet-confusor", {{"size", "200"}, {"size2", "100"}, {"length", "0,5"}}),
+            "0,2586",
+            {{"Угол альфа, град.", "11,421"}, {"n=l/D", "5"}}},
+        CoefficientCase{
+            "InletConfusorFree",
+            rowOf("inlet-confusor",
+                  {{"size", "200"}, {"size2", "100"}, {"length", "0,5"}, {"mounting", "free"}}),
+            "0,3165",
+            {{"Угол альфа, град.", "11,421"}, {"n=l/D", "5"}}},
+        CoefficientCase{"RectangleIntoRound",
+                        rowOf("confusor", {{"size", "400x200"}, {"size2", "200"}, {"length", "1"}}),
+                        "0,1",
+                        {{"Угол альфа, град.", "11,421"}, {"n=l/D", "5"}}},
+        CoefficientCase{"DiffuserRoundTable",
+                        rowOf("diffuser", {{"size", "200"}, {"size2", "400"}, {"angle", "20"}}),
+                        "0,22",
+                        {{"Угол альфа, град.", "20"}, {"n=F1/F2", "0,25"}}},
+        CoefficientCase{
+            "DiffuserBetweenRectangles",
+            rowOf("diffuser", {{"size", "200x300"}, {"size2", "400x500"}, {"length", "1"}}),
+            "0,124",
+            {{"Угол альфа, град.", "11,421"}, {"n=F1/F2", "0,3"}}},
+        CoefficientCase{
+            "DiffuserRoundIntoRectangleTakesTheRoundTable",
+            rowOf("diffuser", {{"size", "200"}, {"size2", "200x300"}, {"length", "0,5"}}),
+            "0,063",
+            {{"Угол альфа, град.", "11,421"}, {"n=F1/F2", "0,524"}}},
+        CoefficientCase{"DiffuserRectangularTableByShape",
+                        rowOf("diffuser", {{"angle", "35"}, {"n", "0,55"}, {"shape", "rect"}}),
+                        "0,213",
+                        {}},
+        CoefficientCase{"SuddenContractionBySections",
+                        rowOf("contraction", {{"size", "400x200"}, {"size2", "200"}}),
+                        "0,303",
+                        {{"F2/F1", "0,393"}}},
+        CoefficientCase{"SuddenExpansionByRatio", rowOf("expansion", {{"n", "0,3"}}), "0,5", {}},
+        CoefficientCase{"BendRoundByRadius",
+                        rowOf("bend", {{"size", "200"}, {"angle", "90"}, {"radius", "0,5"}}),
+                        "0,15",
+                        {{"R/Dэкв", "2,5"}}},
+        CoefficientCase{"BendRectangularBySidesAndRadius",
+                        rowOf("bend", {{"size", "200x400"}, {"angle", "90"}, {"radius", "0,5"}}),
+                        "0,225",
+                        {{"коэффициент C", "1,07"}, {"R/Dэкв", "1,875"}}},
+        CoefficientCase{
+            "BendTypedC", rowOf("bend", {{"angle", "90"}, {"n", "1"}, {"c", "1,2"}}), "0,252", {}},
+        CoefficientCase{"ElbowCOfItsSides",
+                        rowOf("elbow", {{"size", "400x200"}, {"angle", "90"}}),
+                        "1,08",
+                        {{"коэффициент C", "0,9"}}},
+        CoefficientCase{"ElbowTypedCWinsOverItsSides",
+                        rowOf("elbow", {{"size", "400x200"}, {"angle", "90"}, {"c", "1"}}),
+                        "1,2",
+                        {}},
+        CoefficientCase{"ZElbowRectangular",
+                        rowOf("z-elbow", {{"size", "400x200"}, {"length", "0,5"}}),
+                        "3,2058",
+                        {{"коэффициент C", "0,9"}, {"l/b", "2,5"}}},
+        CoefficientCase{"ZElbowRoundLengthOverDiameter",
+                        rowOf("z-elbow", {{"size", "200"}, {"length", "0,5"}}),
+                        "3,562",
+                        {{"l/b", "2,5"}}},
+        CoefficientCase{"ZElbowTypedRatio", rowOf("z-elbow", {{"n", "2,5"}}), "3,562", {}}),
+    caseName);
+
+struct FailureCase {
+    const char* name;
+    RowTexts row;
+    const char* message;
+};
+std::ostream& operator<<(std::ostream& out, const FailureCase& row) {
+    return out << row.name;
+}
+
+class RowFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RowFailure, SaysWhy) {
+    try {
+        workOut(GetParam().row, Settings{});
+        FAIL() << "no failure";
+    } catch (const std::exception& failure) {
+        EXPECT_EQ(failureText(failure), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowFailure,
+    testing::Values(
+        FailureCase{"NoElement", rowOf("", {}), "не задан элемент (столбец element)"},
+        FailureCase{"UnknownElement", rowOf("tee", {}), "неизвестный элемент «tee»"},
+        FailureCase{"NegativeFlow",
+                    rowOf("duct", {{"flow", "-1"}, {"size", "200"}, {"length", "1"}}),
+                    "отрицательное значение в столбце flow: «-1»"},
+        FailureCase{"DuctWithoutLength", rowOf("duct", {{"flow", "1"}, {"size", "200"}}),
+                    "не хватает данных: для duct нужны flow, size и length"},
+        FailureCase{"ZeroSizedDuct", rowOf("duct", {{"flow", "1"}, {"size", "0"}, {"length", "1"}}),
+                    "Floating point division by zero."},
+        // The window's own messages where it shows one.
+        FailureCase{"ConfusorWithoutInputs", rowOf("confusor", {{"angle", "30"}}),
+                    "Должны быть известны  Отношения площадей, большей к меньшей и,  Угол "
+                    "раскрытия конфузора"},
+        FailureCase{"InletConfusorUnreadable",
+                    rowOf("inlet-confusor", {{"angle", "x"}, {"n", "1"}}),
+                    "Не возможно обработать"},
+        FailureCase{"SuddenContractionWithoutRatio", rowOf("contraction", {}),
+                    "Должно быть известно отношение площадей F2/F1"},
+        FailureCase{"ZElbowWithoutRatio", rowOf("z-elbow", {}),
+                    "Должно быть известно отношение l/b"},
+        FailureCase{"NotANumber", rowOf("confusor", {{"angle", "3O"}, {"n", "1"}}),
+                    "'3O' is not a valid floating point value."},
+        FailureCase{"ZeroLength",
+                    rowOf("confusor", {{"size", "200"}, {"size2", "100"}, {"length", "0"}}),
+                    "Floating point division by zero."},
+        FailureCase{"SuddenChangeOfAZeroSection",
+                    rowOf("expansion", {{"size", "0x100"}, {"size2", "0x100"}}),
+                    "На ноль делить нельзя"},
+        FailureCase{"SectionFailingItsTest",
+                    rowOf("diffuser", {{"size", "0"}, {"size2", "200"}, {"length", "1"}}),
+                    "сечение size или size2 не прошло проверку: размеры должны быть больше нуля"},
+        FailureCase{"TransitionWithoutLengthOrAngle",
+                    rowOf("confusor", {{"size", "200"}, {"size2", "100"}}),
+                    "не хватает данных: для перехода по сечениям нужен length или angle"},
+        FailureCase{"BadMounting",
+                    rowOf("inlet-confusor", {{"angle", "30"}, {"n", "1"}, {"mounting", "wall"}}),
+                    "mounting: ожидается flush или free, а не «wall»"}),
+    caseName);
+
+// The window's question about swapped sections is a warning: the row goes on.
+TEST(SwappedSections, WarnAndGoOn) {
+    const RowFigures figures = workOut(
+        rowOf("confusor", {{"size", "100"}, {"size2", "200"}, {"length", "0,5"}}), Settings{});
+    EXPECT_EQ(figures.fitting.coefficient, "0,1");
+    ASSERT_EQ(figures.fitting.warnings.size(), 1u);
+    EXPECT_EQ(figures.fitting.warnings[0],
+              "Возможно Вы ошиблись! Первое сечение F1 меньше F2 это диффузор! Все равно?");
+}
+
+} // namespace
+} // namespace velor::route
