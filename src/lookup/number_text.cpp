@@ -3,8 +3,11 @@
 #include "lookup/failures.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -123,15 +126,13 @@ struct DecimalDigits {
     int pointPosition = 0;
 };
 
-template <typename Number> DecimalDigits decimalDigits(Number value) {
-    char buffer[40]; // d.dddddddddddddde±xxxx
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+// The digits of a number written as "d.ddde±x" (or "de±x"), trailing zeros dropped.
+DecimalDigits digitsOf(std::string_view scientific) {
     const std::size_t exponentMark = scientific.find('e');
     DecimalDigits result;
     result.digits = scientific[0];
-    result.digits += scientific.substr(2, exponentMark - 2);
+    if (exponentMark > 1)
+        result.digits += scientific.substr(2, exponentMark - 2);
     result.digits.erase(result.digits.find_last_not_of('0') + 1);
     const std::string_view exponentText = scientific.substr(exponentMark + 1);
     int exponent = 0;
@@ -139,6 +140,33 @@ template <typename Number> DecimalDigits decimalDigits(Number value) {
                     exponentText.data() + exponentText.size(), exponent);
     result.pointPosition = exponent + 1;
     return result;
+}
+
+template <typename Number> DecimalDigits decimalDigits(Number value) {
+    char buffer[40]; // d.dddddddddddddde±xxxx
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    return digitsOf({buffer, static_cast<std::size_t>(written.ptr - buffer)});
+}
+
+// A double's digits the fast way: the shortest digits that read back as the
+// double. When there are at most 15 of them they are also its rounding to 15
+// digits, as the 15-digit steps are far wider than the steps between doubles;
+// only a double that needs 16 or 17 digits is rounded the slow way. Below the
+// normal range the steps between doubles widen and this does not hold.
+DecimalDigits decimalDigits(double value) {
+    if (std::fabs(value) < DBL_MIN)
+        return decimalDigits<double>(value);
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t exponentMark = scientific.find('e');
+    constexpr std::size_t shownDigits = 15;
+    const std::size_t digitCount = exponentMark == 1 ? 1 : exponentMark - 1;
+    if (digitCount > shownDigits)
+        return decimalDigits<double>(value);
+    return digitsOf(scientific);
 }
 
 std::string fixedNotation(DecimalDigits number) {
@@ -170,13 +198,62 @@ std::string scientificNotation(const DecimalDigits& number) {
 
 } // namespace
 
+namespace {
+
+// Plain decimals of few digits, the usual texts, read without the library: an
+// integer of at most 15 digits is exact in a double, and so is every power of
+// ten up to 10^22, so their one quotient is correctly rounded, the same double
+// the library gives. Nothing for any other text.
+std::optional<double> plainDecimal(std::string_view text) {
+    constexpr int mostDigits = 15;
+    constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    std::size_t scale = 0;
+    bool comma = false;
+    bool digit = false;
+    for (const char c : text) {
+        if (c == decimalComma && !comma) {
+            comma = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        digit = true;
+        if (mantissa != 0 || c != '0')
+            ++significant;
+        if (significant > mostDigits)
+            return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        if (comma)
+            ++scale;
+    }
+    if (!digit || scale >= std::size(powersOfTen))
+        return std::nullopt;
+    return static_cast<double>(mantissa) / powersOfTen[scale];
+}
+
+} // namespace
+
 double parseNumber(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
     const std::optional<ScannedNumber> number = Scanner(text).scan();
     if (!number)
         throw ConversionError(text);
     const std::string plain = plainNotation(*number);
 
-    // Read at extended precision first: beyond that range the text is no number.
+    // The double nearest to the decimal value, so that "0,1" is exactly 0.1. A
+    // value within the double range is within the extended one too, so only a
+    // text that is not read as a double needs the extended reading below.
+    double value = 0;
+    const std::errc doubleResult = readPlain(plain, value);
+    if (doubleResult == std::errc())
+        return value;
+
+    // At extended precision: beyond that range the text is no number.
     long double extended = 0;
     const std::errc extendedResult = readPlain(plain, extended);
     if (extendedResult == std::errc::result_out_of_range) {
@@ -186,12 +263,6 @@ double parseNumber(std::string_view text) {
     }
     if (extendedResult != std::errc())
         throw ConversionError(text);
-
-    // Then the double nearest to the decimal value, so that "0,1" is exactly 0.1.
-    double value = 0;
-    const std::errc doubleResult = readPlain(plain, value);
-    if (doubleResult == std::errc())
-        return value;
     if (std::fabs(extended) > 1.0L)
         throw FloatError(FloatFault::Overflow);
     return static_cast<double>(extended); // underflow passes silently

@@ -61,18 +61,28 @@ double interpolateDirectly(std::span<const double> axis, std::span<const double>
     return storedAsDouble(coefficients[k] + quotient(product, span));
 }
 
-double roundedTo(long double value, int places) {
+namespace {
+
+double stepOf(int places) {
     long double power = 1; // exact: 10^places has at most 27 digits for places <= 27
     for (int i = 0; i < places; ++i)
         power *= 10;
-    const double factor = storedAsDouble(1.0L / power);
-    const long double scaled = quotient(value, factor);
+    return storedAsDouble(1.0L / power);
+}
+
+} // namespace
+
+std::int64_t roundedSteps(long double value, int places) {
+    const long double scaled = quotient(value, stepOf(places));
     const long double whole = std::nearbyint(scaled);          // ties to even in the default mode
     constexpr long double int64Limit = 9223372036854775808.0L; // 2^63
     if (!(whole >= -int64Limit && whole < int64Limit))
         throw FloatError(FloatFault::InvalidOperation);
-    const auto integer = static_cast<std::int64_t>(whole);
-    return storedAsDouble(static_cast<long double>(integer) * factor);
+    return static_cast<std::int64_t>(whole);
+}
+
+double roundedTo(long double value, int places) {
+    return storedAsDouble(static_cast<long double>(roundedSteps(value, places)) * stepOf(places));
 }
 
 } // namespace velor

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 // The look-up every calculator follows: clamp the inputs into a table's range,
@@ -73,5 +74,9 @@ double interpolateDirectly(std::span<const double> axis, std::span<const double>
 // rounded as it stands. Throws FloatError (invalid operation) when the integer
 // does not fit 64 bits.
 double roundedTo(long double value, int places);
+
+// The integer of that rounding: roundedTo(value, places) is this many steps of
+// 10^-places (the double nearest to it).
+std::int64_t roundedSteps(long double value, int places);
 
 } // namespace velor

@@ -25,7 +25,9 @@ std::optional<double> frictionFactorOf(const Air& air, double velocity, double d
     if (reynolds < laminarBelow)
         return storedAsDouble(quotient(64, reynolds));
     const long double relief = quotient(roughness, diameter) + quotient(68, reynolds);
-    return storedAsDouble(0.11L * std::pow(relief, 0.25L));
+    // The fourth root as two square roots: each rounded correctly, and far
+    // cheaper than a general power.
+    return storedAsDouble(0.11L * std::sqrt(std::sqrt(relief)));
 }
 
 double frictionGradientOf(double frictionFactor, double diameter, double dynamicPressure) {

@@ -31,7 +31,7 @@ bool isBlank(std::string_view line) {
 
 } // namespace
 
-RouteReader::RouteReader(RowHandler onRow) : m_onRow(std::move(onRow)) {
+RouteReader::RouteReader(Rows& rows) : m_rows(rows) {
     initParser();
 }
 
@@ -108,16 +108,12 @@ void RouteReader::parseLine(std::string_view line) {
 
 void RouteReader::onField(void* text, std::size_t size, void* reader) {
     auto& self = *static_cast<RouteReader*>(reader);
-    if (self.m_fieldCount == self.m_fields.size())
-        self.m_fields.emplace_back();
-    self.m_fields[self.m_fieldCount++].assign(text ? static_cast<const char*>(text) : "", size);
+    self.m_rows.nextField().assign(text ? static_cast<const char*>(text) : "", size);
 }
 
 void RouteReader::onRowEnd(int, void* reader) {
     auto& self = *static_cast<RouteReader*>(reader);
-    // The strings beyond this row's fields are kept for their storage.
-    self.m_onRow({std::span(self.m_fields).first(self.m_fieldCount), self.m_rowStart, self.m_cut});
-    self.m_fieldCount = 0;
+    self.m_rows.endRow(self.m_rowStart, self.m_cut);
     self.m_cut = false;
     self.m_awaitingRow = true;
 }

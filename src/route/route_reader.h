@@ -2,11 +2,8 @@
 
 #include <csv.h>
 
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A route file read as it streams in, a row at a time, by libcsv: quoted
 // fields (with delimiters, quotes and line breaks inside), CRLF line ends and a
@@ -17,14 +14,19 @@ namespace velor::route {
 
 class RouteReader {
 public:
-    struct Row {
-        std::span<const std::string> fields; // as they stand, unquoted
-        long line = 0;                       // the line the row starts on
-        bool cut = false; // a field grew beyond what a route row may hold, and was cut
+    // Where the rows go as they are read, a field at a time.
+    class Rows {
+    public:
+        virtual ~Rows() = default;
+        // The string the next field of the row being read goes into (as it
+        // stands, unquoted).
+        virtual std::string& nextField() = 0;
+        // The row is complete: it started on line; cut says a field grew beyond
+        // what a route row may hold and was cut.
+        virtual void endRow(long line, bool cut) = 0;
     };
-    using RowHandler = std::function<void(const Row& row)>;
 
-    explicit RouteReader(RowHandler onRow);
+    explicit RouteReader(Rows& rows);
     ~RouteReader();
     RouteReader(const RouteReader&) = delete;
     RouteReader& operator=(const RouteReader&) = delete;
@@ -46,7 +48,7 @@ private:
     static void onField(void* text, std::size_t size, void* reader);
     static void onRowEnd(int terminator, void* reader);
 
-    RowHandler m_onRow;
+    Rows& m_rows;
     csv_parser m_parser{};
     bool m_started = false;
     std::string m_headerLine; // gathered until its line ends
@@ -56,8 +58,6 @@ private:
     long m_line = 0;           // the line being parsed
     long m_rowStart = 0;       // the line the row being parsed started on
     bool m_awaitingRow = true; // no field of the next row seen yet
-    std::vector<std::string> m_fields;
-    std::size_t m_fieldCount = 0;
 };
 
 } // namespace velor::route

@@ -6,6 +6,7 @@
 #include "route/row_error.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace velor::route {
@@ -29,10 +30,34 @@ std::optional<double> amountIn(std::string_view text, std::string_view column) {
     return value;
 }
 
+// The sizes of a route repeat from row to row: the last few are kept as read.
+class SizeMemory {
+public:
+    const DuctSize& of(std::string_view text, std::string_view column) {
+        for (const Entry& entry : m_entries)
+            if (entry.text == text && !entry.text.empty())
+                return entry.size;
+        Entry& entry = m_entries[m_next];
+        entry.size = ductSizeOf(text, column); // may throw: the entry stays as it was
+        entry.text.assign(text);
+        m_next = (m_next + 1) % m_entries.size();
+        return entry.size;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        DuctSize size;
+    };
+    std::array<Entry, 16> m_entries;
+    std::size_t m_next = 0;
+};
+
 std::optional<DuctSize> sizeIn(std::string_view text, std::string_view column) {
     if (text.empty())
         return std::nullopt;
-    return ductSizeOf(text, column);
+    thread_local SizeMemory memory;
+    return memory.of(text, column);
 }
 
 // The section a fitting's coefficient refers to: the narrow one of a

@@ -2,12 +2,10 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "route/route_reader.h"
-#include "route/row_error.h"
 #include "route/route_writer.h"
-#include "route/row_figures_text.h"
+#include "route/row_batches.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,29 +13,57 @@
 namespace velor::route {
 namespace {
 
-constexpr std::size_t inputCount = std::size(inputColumns);
-constexpr std::size_t noColumn = static_cast<std::size_t>(-1);
+// Enough rows that handing a batch between threads costs little, few enough
+// that a batch takes little memory.
+constexpr std::size_t rowsPerBatch = 1024;
 
-class RouteRun {
+class RouteRun : public RouteReader::Rows {
 public:
     RouteRun(std::string_view name, std::FILE* out, std::FILE* messages, const Settings& settings)
         : m_name(name), m_out(out), m_messages(messages), m_settings(settings) {}
 
-    void take(const RouteReader::Row& row, const RouteReader& reader) {
-        if (m_usageError)
-            return;
-        if (!m_writer) {
-            readHeader(row.fields, reader);
+    std::string& nextField() override {
+        if (!m_header.read) {
+            if (m_header.count == m_header.names.size())
+                m_header.names.emplace_back();
+            return m_header.names[m_header.count++];
+        }
+        return m_filling->nextField();
+    }
+
+    void endRow(long line, bool cut) override {
+        if (m_usageError) {
+            m_filling->clear(); // nothing more is written
             return;
         }
-        workOutRow(row);
+        if (!m_header.read) {
+            m_header.read = true;
+            m_header.names.resize(m_header.count);
+            readHeader(m_header.names, *m_reader);
+            return;
+        }
+        m_filling->endRow(line, cut);
+        if (m_filling->size() == rowsPerBatch)
+            handOn();
     }
+
+    // The reader, asked for the delimiter once the header is read.
+    void readBy(const RouteReader& reader) { m_reader = &reader; }
 
     RouteStatus finish() {
         if (!m_usageError && !m_writer)
             usageError("в файле нет строки заголовка");
         if (m_usageError)
             return UsageError;
+        if (m_computing) {
+            handOn();
+            m_worker->finish();
+            write(*m_computing);
+        } else {
+            // A route of one batch is worked out without a second thread.
+            m_worker->workOut(*m_filling);
+            write(*m_filling);
+        }
         if (!m_writer->flush()) {
             std::fprintf(m_messages, "velor-calc: не удалось записать результат\n");
             return UsageError;
@@ -53,47 +79,57 @@ private:
     }
 
     void readHeader(std::span<const std::string> names, const RouteReader& reader) {
-        m_columns.fill(noColumn);
+        m_columns.place.fill(names.size());
+        m_columns.width = names.size();
         for (std::size_t index = names.size(); index-- > 0;) {
-            const auto input =
-                std::find(std::begin(inputColumns), std::end(inputColumns), names[index]);
-            if (input != std::end(inputColumns))
-                m_columns[static_cast<std::size_t>(input - std::begin(inputColumns))] = index;
             if (std::find(std::begin(computedColumns), std::end(computedColumns), names[index]) !=
                 std::end(computedColumns)) {
                 usageError("столбец «" + names[index] +
                            "» есть среди вычисляемых: переименуйте его");
                 return;
             }
+            const auto input =
+                std::find(std::begin(inputColumns), std::end(inputColumns), names[index]);
+            if (input != std::end(inputColumns))
+                m_columns.place[static_cast<std::size_t>(input - std::begin(inputColumns))] = index;
         }
-        if (m_columns[0] == noColumn) {
+        if (m_columns.place[0] == names.size()) {
             usageError("в заголовке нет столбца element");
             return;
         }
-        m_width = names.size();
-        m_writer.emplace(m_out, reader.delimiter(), reader.lineEnd());
-        for (const std::string& name : names)
-            m_writer->field(name);
-        for (const std::string_view name : computedColumns)
-            m_writer->field(name);
-        m_writer->endRow();
+        m_format.emplace(reader.delimiter());
+        m_lineEnd = reader.lineEnd();
+        m_worker.emplace(m_columns, *m_format, m_settings);
+        m_writer.emplace(m_out);
+        std::string& header = m_writer->buffer();
+        for (const std::string& name : names) {
+            m_format->appendField(header, name);
+            header += m_format->delimiter();
+        }
+        for (const std::string_view name : computedColumns) {
+            header += name;
+            header += m_format->delimiter();
+        }
+        header.pop_back(); // the delimiter after the last name
+        header += m_lineEnd;
+        m_writer->rowDone();
     }
 
-    std::string_view columnOf(std::span<const std::string> fields, std::size_t input) const {
-        const std::size_t index = m_columns[input];
-        return index < fields.size() ? std::string_view(fields[index]) : std::string_view{};
-    }
-
-    RowTexts textsOf(std::span<const std::string> fields) const {
-        // In the order of inputColumns.
-        RowTexts texts;
-        std::string_view* slots[] = {
-            &texts.element, &texts.flow, &texts.size,     &texts.size2,      &texts.length,
-            &texts.angle,   &texts.n,    &texts.radius,   &texts.correction, &texts.mounting,
-            &texts.shape,   &texts.zeta, &texts.roughness};
-        for (std::size_t input = 0; input < inputCount; ++input)
-            *slots[input] = columnOf(fields, input);
-        return texts;
+    // The batch just filled goes to the helper; the one before it, once worked
+    // out, is written while the helper works, and is filled again.
+    void handOn() {
+        RowBatch* previous = m_computing;
+        if (previous)
+            m_worker->finish();
+        m_computing = m_filling;
+        m_worker->start(*m_computing);
+        if (previous) {
+            write(*previous);
+            m_filling = previous;
+        } else {
+            m_filling = &m_spare;
+        }
+        m_filling->clear();
     }
 
     void tell(long line, std::string_view what, const std::string& text) {
@@ -101,64 +137,75 @@ private:
                      m_name.data(), line, static_cast<int>(what.size()), what.data(), text.c_str());
     }
 
-    void workOutRow(const RouteReader::Row& row) {
-        std::optional<FigureTexts> texts;
-        std::string totalText;
-        std::string error;
-        try {
-            if (row.cut)
-                throw RowError("поле длиннее 1 МБ обрезано");
-            if (row.fields.size() > m_width)
-                throw RowError("в строке " + std::to_string(row.fields.size()) +
-                               " полей, а в заголовке " + std::to_string(m_width));
-            const RowFigures figures = workOut(textsOf(row.fields), m_settings);
-            texts = figureTextsOf(figures);
-            const long double total = m_total + figures.loss.value_or(0);
-            totalText = figureText(storedAsDouble(total), pressurePlaces);
-            m_total = storedAsDouble(total);
-            for (const std::string& warning : figures.fitting.warnings)
+    void write(RowBatch& batch) {
+        for (std::size_t index = 0; index < batch.size(); ++index) {
+            const RowBatch::Row& row = batch.row(index);
+            RowOutcome& outcome = batch.outcome(index);
+            std::string total;
+            if (outcome.workedOut) {
+                // The running total joins the rows, so it is worked out here, in order.
+                try {
+                    const double sum = storedAsDouble(static_cast<long double>(m_total) +
+                                                      outcome.loss.value_or(0));
+                    total = figureText(sum, pressurePlaces);
+                    m_total = sum;
+                } catch (const std::exception& failure) {
+                    outcome.workedOut = false;
+                    outcome.error = failureText(failure);
+                    outcome.written.clear();
+                    appendWritten(outcome.written, batch.fieldsOf(row), m_columns.width, nullptr,
+                                  *m_format);
+                }
+            }
+            for (const std::string& warning : outcome.warnings)
                 tell(row.line, "предупреждение: ", warning);
-        } catch (const std::exception& failure) {
-            texts.reset();
-            error = failureText(failure);
-            ++m_failedRows;
-            tell(row.line, "", error);
+            if (!outcome.workedOut) {
+                ++m_failedRows;
+                tell(row.line, "", outcome.error);
+            }
+            writeRow(batch.fieldsOf(row), outcome, total);
         }
-        writeRow(row.fields, texts, totalText, error);
     }
 
-    void writeRow(std::span<const std::string> fields, const std::optional<FigureTexts>& texts,
-                  const std::string& total, const std::string& error) {
-        RouteWriter& writer = *m_writer;
-        for (std::size_t index = 0; index < m_width; ++index)
-            writer.field(index < fields.size() ? std::string_view(fields[index]) : "");
-        if (texts) {
-            writer.number(texts->coefficient);
-            writer.number(texts->velocity);
-            writer.number(texts->dynamicPressure);
-            writer.number(texts->frictionFactor);
-            writer.number(texts->friction);
-            writer.number(texts->loss);
-            writer.number(total);
-        } else {
-            for (int column = 0; column < 7; ++column)
-                writer.field({});
-        }
-        writer.field(error);
+    void writeRow(std::span<const std::string> fields, const RowOutcome& outcome,
+                  const std::string& total) {
+        std::string& out = m_writer->buffer();
+        const char delimiter = m_format->delimiter();
+        out += outcome.written;
+        m_format->appendNumber(out, total);
+        out += delimiter;
+        m_format->appendField(out, outcome.error);
         // Fields beyond the header's follow the computed columns, so that those
         // stay under their names and nothing is dropped.
-        for (std::size_t index = m_width; index < fields.size(); ++index)
-            writer.field(fields[index]);
-        writer.endRow();
+        for (std::size_t index = m_columns.width; index < fields.size(); ++index) {
+            out += delimiter;
+            m_format->appendField(out, fields[index]);
+        }
+        out += m_lineEnd;
+        m_writer->rowDone();
     }
 
+    struct Header {
+        std::vector<std::string> names;
+        std::size_t count = 0;
+        bool read = false;
+    };
+
+    const RouteReader* m_reader = nullptr;
+    Header m_header;
     std::string_view m_name;
     std::FILE* m_out;
     std::FILE* m_messages;
     Settings m_settings;
-    std::array<std::size_t, inputCount> m_columns{};
-    std::size_t m_width = 0;
+    ColumnPlaces m_columns;
+    std::optional<CsvFormat> m_format; // known from the header on
+    std::string m_lineEnd;
+    std::optional<BatchWorker> m_worker;
     std::optional<RouteWriter> m_writer;
+    RowBatch m_first;
+    RowBatch m_spare;
+    RowBatch* m_filling = &m_first;
+    RowBatch* m_computing = nullptr;
     double m_total = 0;
     long m_failedRows = 0;
     bool m_usageError = false;
@@ -169,8 +216,8 @@ private:
 RouteStatus runRoute(std::FILE* in, std::string_view name, std::FILE* out, std::FILE* messages,
                      const Settings& settings) {
     RouteRun run(name, out, messages, settings);
-    // The row handler asks the reader for the delimiter it found, once it runs.
-    RouteReader reader([&run, &reader](const RouteReader::Row& row) { run.take(row, reader); });
+    RouteReader reader(run);
+    run.readBy(reader);
     std::vector<char> chunk(1 << 16);
     while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in))
         reader.feed({chunk.data(), read});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "route/route_columns.h"
 #include "route/route_row.h"
 
 #include <cstdio>
@@ -11,15 +12,6 @@
 // error stream; the rows after it go on.
 
 namespace velor::route {
-
-// The input columns a row is worked out from; any others are copied through.
-inline constexpr std::string_view inputColumns[] = {
-    "element", "flow", "size",     "size2", "length", "angle",    "n",
-    "radius",  "c",    "mounting", "shape", "zeta",   "roughness"};
-
-// The computed columns, in the order they are appended.
-inline constexpr std::string_view computedColumns[] = {
-    "coefficient", "velocity", "dynamic_pressure", "lambda", "friction", "loss", "total", "error"};
 
 enum RouteStatus : int {
     AllRowsWorkedOut = 0,

@@ -4,32 +4,28 @@
 #include <string>
 #include <string_view>
 
-// Rows written as CSV, buffered: a field with the delimiter, a quote or a line
-// break in it is quoted, its quotes doubled. Numbers are written with the
-// decimal comma, or with a point where the comma is the delimiter.
+// The route's output, buffered: rows are appended as they are written and go
+// out a block at a time.
 
 namespace velor::route {
 
 class RouteWriter {
 public:
-    RouteWriter(std::FILE* out, char delimiter, std::string_view lineEnd);
+    explicit RouteWriter(std::FILE* out);
     ~RouteWriter();
     RouteWriter(const RouteWriter&) = delete;
     RouteWriter& operator=(const RouteWriter&) = delete;
 
-    void field(std::string_view text);
-    // A number shown with the decimal comma.
-    void number(std::string_view shown);
-    void endRow();
+    // Where the next bytes go; whatever is appended is written out in time.
+    std::string& buffer() { return m_buffer; }
+    // Call after appending a row.
+    void rowDone();
     // Writes out what is buffered; false when the output failed.
     bool flush();
 
 private:
     std::FILE* m_out;
-    char m_delimiter;
-    std::string m_lineEnd;
     std::string m_buffer;
-    bool m_rowStarted = false;
     bool m_failed = false;
 };
 

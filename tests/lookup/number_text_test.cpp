@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 #include <ostream>
 #include <string>
 
@@ -147,6 +151,68 @@ INSTANTIATE_TEST_SUITE_P(Scientific, Display,
                                          DisplayCase{"WithFraction", -1.5e-5, "-1,5E-5"},
                                          DisplayCase{"FromTenToTheFifteen", 1e15, "1E15"}),
                          caseName);
+
+// Plain decimals are read by a short path of their own: it must give the very
+// double the library reads from the same digits, for every count of digits and
+// places, leading and trailing zeros included.
+TEST(Conversion, PlainDecimalsReadAsTheLibraryReadsThem) {
+    std::uint64_t state = 0xD1B54A32D192ED03u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int index = 0; index < 200000; ++index) {
+        std::string digits;
+        const std::size_t length = 1 + next() % 24;
+        for (std::size_t at = 0; at < length; ++at)
+            digits += static_cast<char>('0' + next() % 10);
+        if (next() % 4 == 0)
+            digits.insert(0, std::string(next() % 4, '0'));
+        const std::size_t comma = next() % (digits.size() + 1);
+        std::string typed = digits;
+        std::string plain = digits;
+        if (next() % 8 != 0) {
+            typed.insert(comma, ",");
+            plain.insert(comma, ".");
+        }
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        ASSERT_EQ(parseNumber(typed), expected) << typed;
+    }
+}
+
+// A double shows the same text whether it is displayed as a double or as the
+// long double it converts to exactly: the double's own fast path must agree
+// with the general one everywhere, at the bounds of the fixed notation and
+// where 15 digits round up to the next power of ten.
+TEST(DisplayOfDouble, AgreesWithTheExtendedPath) {
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values{0.0001,  0.00009999999999999999, 999999999999999.4,
+                               999999999999999.5, 1e15,  0.1,  1.0 / 3, 2.0 / 3,
+                               -0.0,    -1.5,   DBL_MAX, DBL_MIN, DBL_TRUE_MIN};
+    for (int index = 0; index < 200000; ++index) {
+        // Any bits, and decimal-looking values of every scale.
+        const std::uint64_t bits = next();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        const double scale = std::pow(10.0, static_cast<double>(next() % 40) - 20);
+        values.push_back(std::round(static_cast<double>(next() % 100000000)) * scale);
+    }
+    for (const double value : values) {
+        if (std::isnan(value))
+            continue;
+        ASSERT_EQ(displayText(value), displayText(static_cast<long double>(value))) << value;
+    }
+}
 
 TEST(DisplayOfLongDouble, ShowsTheExtendedValueAsFormed) {
     EXPECT_EQ(displayText(1.0L / 3), "0,333333333333333");

@@ -1,0 +1,36 @@
+#include "route/csv_format.h"
+
+#include <algorithm>
+
+namespace velor::route {
+
+CsvFormat::CsvFormat(char delimiter) : m_delimiter(delimiter) {
+    for (const char special : {delimiter, '"', '\r', '\n'})
+        m_quoted[static_cast<unsigned char>(special)] = true;
+}
+
+void CsvFormat::appendField(std::string& row, std::string_view text) const {
+    const bool quoted = std::any_of(text.begin(), text.end(), [this](char c) {
+        return m_quoted[static_cast<unsigned char>(c)];
+    });
+    if (!quoted) {
+        row += text;
+        return;
+    }
+    row += '"';
+    for (const char c : text) {
+        if (c == '"')
+            row += '"';
+        row += c;
+    }
+    row += '"';
+}
+
+void CsvFormat::appendNumber(std::string& row, std::string_view shown) const {
+    const std::size_t start = row.size();
+    row += shown;
+    if (m_delimiter == ',')
+        std::replace(row.begin() + static_cast<std::ptrdiff_t>(start), row.end(), ',', '.');
+}
+
+} // namespace velor::route

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// How a field is written into a CSV row: quoted when it holds the delimiter, a
+// quote or a line break, its quotes doubled. Numbers are written with the
+// decimal comma, or with a point where the comma is the delimiter.
+
+namespace velor::route {
+
+class CsvFormat {
+public:
+    explicit CsvFormat(char delimiter);
+    char delimiter() const { return m_delimiter; }
+
+    void appendField(std::string& row, std::string_view text) const;
+    // A number shown with the decimal comma; it is never quoted.
+    void appendNumber(std::string& row, std::string_view shown) const;
+
+private:
+    char m_delimiter;
+    std::array<bool, 256> m_quoted{}; // the characters that make a field quoted
+};
+
+} // namespace velor::route

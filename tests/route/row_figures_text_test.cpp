@@ -1,0 +1,45 @@
+#include "lookup/number_text.h"
+#include "lookup/table_lookup.h"
+#include "route/row_figures_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace velor::route {
+namespace {
+
+// Figures are written straight from the integer of their rounding: the text
+// must be what the window's display makes of the rounded value, at every
+// scale, sign and number of places, and at the edge of fifteen digits.
+TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
+    std::uint64_t state = 0x2545F4914F6CDD1Du;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values{0,         -0.0,       0.005,     0.015,      0.025,
+                               1080.7593, 99999.995,  1e11,      9.99999999999995e10,
+                               1e12,      -2.675,     6.5775531, 0.00005,    0.00015};
+    for (int index = 0; index < 100000; ++index) {
+        const double scale = std::pow(10.0, static_cast<double>(next() % 22) - 16);
+        const double value = static_cast<double>(next() % 1000000007) * scale;
+        values.push_back(next() % 4 == 0 ? -value : value);
+    }
+    for (const int places : {2, 3, 4}) {
+        for (const double value : values)
+            ASSERT_EQ(figureText(value, places), displayText(roundedTo(value, places)))
+                << value << " at " << places;
+    }
+}
+
+TEST(FigureText, NothingIsAnEmptyField) {
+    EXPECT_EQ(figureText(std::nullopt, 2), "");
+}
+
+} // namespace
+} // namespace velor::route
