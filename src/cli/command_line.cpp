@@ -101,7 +101,17 @@ struct Request {
     std::string output;
 };
 
-void addElements(CLI::App& app, Request& request) {
+// The element a command line names, if any: only its options are built, the
+// others' would only cost time at every start.
+std::string_view elementAsked(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        if (velor::route::elementNamed(argv[index]))
+            return argv[index];
+    }
+    return {};
+}
+
+void addElements(CLI::App& app, Request& request, std::string_view asked) {
     for (const velor::route::ElementName& element : velor::route::elementNames()) {
         CLI::App* command =
             app.add_subcommand(std::string(element.name), std::string(element.description));
@@ -110,6 +120,8 @@ void addElements(CLI::App& app, Request& request) {
         command->fallthrough();
         const std::string name(element.name);
         command->callback([&request, name] { request.element = name; });
+        if (element.name != asked)
+            continue;
         for (const ColumnOption& column : columnOptions) {
             command
                 ->add_option_function<std::string>(
@@ -198,7 +210,7 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--roughness", request.settings.roughness,
                    "эквивалентная шероховатость стенок Kэ, мм (0,1)")
         ->type_name("");
-    addElements(app, request);
+    addElements(app, request, elementAsked(argc, argv));
     addRoute(app, request);
     app.footer("Пример: velor-calc confusor --size 200 --size2 100 --length 0,5 --flow 1200\n"
                "         velor-calc route маршрут.csv -o расчёт.csv");
