@@ -18,11 +18,14 @@ set(desktop_entry share/applications/${APP_ID}.desktop)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(expected
     bin/velor
+    bin/velor-calc
     ${desktop_entry}
     ${metainfo}
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/velor.1.gz
     share/man/ru/man1/velor.1.gz
+    share/man/man1/velor-calc.1.gz
+    share/doc/velor/examples/route.csv
     share/doc/velor/copyright
     share/doc/velor/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
@@ -88,9 +91,9 @@ endif()
 if(NOT appstream MATCHES "<release version=\"${VERSION}\"")
     message(FATAL_ERROR "the AppStream data's release is not ${VERSION}")
 endif()
-foreach(page man/man1/velor.1.gz man/ru/man1/velor.1.gz)
+foreach(page man/man1/velor.1.gz man/ru/man1/velor.1.gz man/man1/velor-calc.1.gz)
     execute_process(COMMAND gzip -dc ${usr}/share/${page} OUTPUT_VARIABLE text)
-    if(NOT text MATCHES "^\\.TH VELOR 1 \"[^\"]+\" \"[^\"]+ ${VERSION}\"")
+    if(NOT text MATCHES "^\\.TH VELOR(-CALC)? 1 \"[^\"]+\" \"[^\"]+ ${VERSION}\"")
         message(FATAL_ERROR "${page} does not give the version ${VERSION}")
     endif()
 endforeach()
