@@ -75,7 +75,8 @@ void RouteReader::finish() {
 
 void RouteReader::start(std::string_view headerLine) {
     m_started = true;
-    if (headerLine.starts_with(byteOrderMark))
+    m_byteOrderMark = headerLine.starts_with(byteOrderMark);
+    if (m_byteOrderMark)
         headerLine.remove_prefix(byteOrderMark.size());
     if (headerLine.find(';') != std::string_view::npos)
         m_delimiter = ';';

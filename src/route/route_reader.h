@@ -38,6 +38,9 @@ public:
 
     // Known once the header line is read; "," before.
     char delimiter() const { return m_delimiter; }
+    // Whether the file began with a UTF-8 byte-order mark (spreadsheets read
+    // the file as UTF-8 by it).
+    bool hasByteOrderMark() const { return m_byteOrderMark; }
     // "\r\n" when the header line ends so, else "\n".
     std::string_view lineEnd() const { return m_crlf ? "\r\n" : "\n"; }
 
@@ -54,6 +57,7 @@ private:
     std::string m_headerLine; // gathered until its line ends
     char m_delimiter = ',';
     bool m_crlf = false;
+    bool m_byteOrderMark = false;
     bool m_cut = false;        // the row being parsed lost a part of a field
     long m_line = 0;           // the line being parsed
     long m_rowStart = 0;       // the line the row being parsed started on

@@ -102,6 +102,8 @@ private:
         m_worker.emplace(m_columns, *m_format, m_settings);
         m_writer.emplace(m_out);
         std::string& header = m_writer->buffer();
+        if (reader.hasByteOrderMark())
+            header += "\xEF\xBB\xBF";
         for (const std::string& name : names) {
             m_format->appendField(header, name);
             header += m_format->delimiter();

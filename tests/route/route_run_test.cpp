@@ -98,11 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("element;flow;size;length;") + computed +
                       "\r\nduct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\r\n",
                   ""},
+        // The mark is written back too: spreadsheets read the file as UTF-8 by it.
         RouteCase{"ByteOrderMark",
                   "\xEF\xBB\xBF"
                   "element;flow;size;length\nduct;1200;200;5\n",
                   AllRowsWorkedOut,
-                  header + "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n", ""},
+                  "\xEF\xBB\xBF" + header +
+                      "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n",
+                  ""},
         RouteCase{
             "Tabs", "element\tflow\tsize\tlength\nduct\t1200\t200\t5\n", AllRowsWorkedOut,
             "element\tflow\tsize\tlength\tcoefficient\tvelocity\tdynamic_pressure\tlambda\t"

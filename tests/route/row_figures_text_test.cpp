@@ -22,9 +22,9 @@ TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
         state ^= state << 17;
         return state;
     };
-    std::vector<double> values{0,         -0.0,       0.005,     0.015,      0.025,
-                               1080.7593, 99999.995,  1e11,      9.99999999999995e10,
-                               1e12,      -2.675,     6.5775531, 0.00005,    0.00015};
+    std::vector<double> values{
+        0,    -0.0,   0.005,     0.015,   0.025,  1080.7593, 99999.995, 1e11, 9.99999999999995e10,
+        1e12, -2.675, 6.5775531, 0.00005, 0.00015};
     for (int index = 0; index < 100000; ++index) {
         const double scale = std::pow(10.0, static_cast<double>(next() % 22) - 16);
         const double value = static_cast<double>(next() % 1000000007) * scale;

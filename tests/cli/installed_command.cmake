@@ -1,0 +1,76 @@
+# velor-calc as installed: each route in routes/ is run through it and must
+# give its .out on standard output, its .err on standard error and its .status;
+# then standard input, an output file, one fitting and a usage error.
+# Takes BUILD_DIR, ROOT and ROUTES.
+
+file(REMOVE_RECURSE ${ROOT})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+set(command ${ROOT}/usr/bin/velor-calc)
+
+function(expect what actual expected)
+    if(NOT actual STREQUAL expected)
+        message(SEND_ERROR "${what}:\n--- got\n${actual}\n--- expected\n${expected}")
+    endif()
+endfunction()
+
+file(GLOB routes RELATIVE ${ROUTES} ${ROUTES}/*.csv)
+foreach(route IN LISTS routes)
+    string(REGEX REPLACE "\\.csv$" "" name ${route})
+    execute_process(COMMAND ${command} route ${route} WORKING_DIRECTORY ${ROUTES}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    file(READ ${ROUTES}/${name}.out expected_out)
+    file(READ ${ROUTES}/${name}.err expected_err)
+    file(STRINGS ${ROUTES}/${name}.status expected_status)
+    expect("${name}: output" "${out}" "${expected_out}")
+    expect("${name}: messages" "${err}" "${expected_err}")
+    expect("${name}: exit status" "${status}" "${expected_status}")
+endforeach()
+
+# Standard input, and an output file: the same bytes.
+execute_process(COMMAND ${command} route - INPUT_FILE ${ROUTES}/tabs.csv
+    OUTPUT_VARIABLE out RESULT_VARIABLE status)
+file(READ ${ROUTES}/tabs.out expected_out)
+expect("standard input" "${out}" "${expected_out}")
+set(written ${ROOT}/written.csv)
+execute_process(COMMAND ${command} route ${ROUTES}/tabs.csv -o ${written} RESULT_VARIABLE status)
+file(READ ${written} out)
+expect("output file" "${out}" "${expected_out}")
+
+# The route is never written over itself.
+file(COPY ${ROUTES}/tabs.csv DESTINATION ${ROOT})
+execute_process(COMMAND ${command} route ${ROOT}/tabs.csv -o ${ROOT}/tabs.csv
+    RESULT_VARIABLE status ERROR_QUIET)
+file(READ ${ROOT}/tabs.csv kept)
+file(READ ${ROUTES}/tabs.csv original)
+expect("output over its input: status" "${status}" "2")
+expect("output over its input: the route" "${kept}" "${original}")
+
+# One fitting, in Russian, and as a route of one row.
+execute_process(COMMAND ${command} confusor --size 200 --size2 100 --length 0.5 --flow 1200
+    OUTPUT_VARIABLE out RESULT_VARIABLE status)
+expect("one fitting" "${out}" "Угол альфа, град.: 11,421
+n=l/D: 5
+К.М.С.: 0,1
+Скорость, м/с: 42,44
+Динамическое давление Pд, Па: 1080,76
+Потери давления, Па: 108,08
+")
+execute_process(COMMAND ${command} confusor --angle 30 --n 0,5 --csv OUTPUT_VARIABLE out)
+expect("one fitting as a route" "${out}" "element;angle;n;coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error
+confusor;30;0,5;0,166;;;;;;0;
+")
+
+# A file that cannot be read, an unknown option: usage errors.
+execute_process(COMMAND ${command} route ${ROOT}/no-such-route.csv RESULT_VARIABLE status ERROR_QUIET)
+expect("unreadable file" "${status}" "2")
+execute_process(COMMAND ${command} duct --sise 200 RESULT_VARIABLE status ERROR_QUIET)
+expect("unknown option" "${status}" "2")
+execute_process(COMMAND ${command} --help OUTPUT_VARIABLE out RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT out MATCHES "Элементы:.*z-elbow.*route")
+    message(SEND_ERROR "--help: status ${status}\n${out}")
+endif()
