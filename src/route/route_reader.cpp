@@ -25,6 +25,14 @@ int noSpaces(unsigned char) {
     return 0;
 }
 
+char delimiterOf(std::string_view headerLine) {
+    if (headerLine.find(';') != std::string_view::npos)
+        return ';';
+    if (headerLine.find('\t') != std::string_view::npos)
+        return '\t';
+    return ',';
+}
+
 bool isBlank(std::string_view line) {
     return line == "\n" || line == "\r\n" || line == "\r";
 }
@@ -32,6 +40,11 @@ bool isBlank(std::string_view line) {
 } // namespace
 
 RouteReader::RouteReader(Rows& rows) : m_rows(rows) {
+    initParser();
+}
+
+RouteReader::RouteReader(Rows& rows, char delimiter)
+    : m_rows(rows), m_delimiter(delimiter), m_delimiterGiven(true) {
     initParser();
 }
 
@@ -78,10 +91,8 @@ void RouteReader::start(std::string_view headerLine) {
     m_byteOrderMark = headerLine.starts_with(byteOrderMark);
     if (m_byteOrderMark)
         headerLine.remove_prefix(byteOrderMark.size());
-    if (headerLine.find(';') != std::string_view::npos)
-        m_delimiter = ';';
-    else if (headerLine.find('\t') != std::string_view::npos)
-        m_delimiter = '\t';
+    if (!m_delimiterGiven)
+        m_delimiter = delimiterOf(headerLine);
     m_crlf = headerLine.ends_with("\r\n");
     csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
     const std::string header(headerLine);

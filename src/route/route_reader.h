@@ -27,6 +27,8 @@ public:
     };
 
     explicit RouteReader(Rows& rows);
+    // Reads with this delimiter instead of finding it in the header line.
+    RouteReader(Rows& rows, char delimiter);
     ~RouteReader();
     RouteReader(const RouteReader&) = delete;
     RouteReader& operator=(const RouteReader&) = delete;
@@ -56,6 +58,7 @@ private:
     bool m_started = false;
     std::string m_headerLine; // gathered until its line ends
     char m_delimiter = ',';
+    bool m_delimiterGiven = false;
     bool m_crlf = false;
     bool m_byteOrderMark = false;
     bool m_cut = false;        // the row being parsed lost a part of a field
