@@ -44,6 +44,23 @@ constexpr ColumnOption columnOptions[] = {
     {"roughness", "мм: эквивалентная шероховатость Kэ этого участка"},
 };
 
+// The route columns, each an option of every element (velor-calc ELEMENT --help).
+std::string columnsHelp() {
+    constexpr std::size_t nameWidth = 12;
+    std::string help = "Столбцы маршрута и параметры элементов:\n";
+    const auto line = [&help](std::string_view name, std::string_view meaning) {
+        help += "  ";
+        help += name;
+        help.append(nameWidth - name.size(), ' ');
+        help += meaning;
+        help += '\n';
+    };
+    line("element", "элемент (см. выше)");
+    for (const ColumnOption& column : columnOptions)
+        line(column.name, column.meaning);
+    return help;
+}
+
 // The air and the walls, as typed: a decimal comma or point.
 struct SettingTexts {
     std::string density = "1,2";
@@ -212,7 +229,8 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("");
     addElements(app, request, elementAsked(argc, argv));
     addRoute(app, request);
-    app.footer("Пример: velor-calc confusor --size 200 --size2 100 --length 0,5 --flow 1200\n"
+    app.footer(columnsHelp() +
+               "\nПример: velor-calc confusor --size 200 --size2 100 --length 0,5 --flow 1200\n"
                "         velor-calc route маршрут.csv -o расчёт.csv");
 
     if (argc < 2) {
