@@ -102,11 +102,7 @@ private slots:
             // Half-typed inputs may be reported on the way; the last step, the
             // button, must go through without a word.
             window.messages.shown.clear();
-            const QByteArray name = step.section(QLatin1Char('='), 0, 0).toLatin1();
-            if (step.contains(QLatin1Char('=')))
-                window.typeInto(name.constData(), step.section(QLatin1Char('='), 1));
-            else
-                window.click(name.constData());
+            window.perform(step);
         }
         QVERIFY2(window.messages.shown.isEmpty(), "the window asked or reported something");
         QStringList inWindow;

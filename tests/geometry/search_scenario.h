@@ -69,7 +69,7 @@ inline void row(const char* name, int page, const QStringList& steps, const char
                         << messages;
 }
 
-// A step "Name=text" types the text over the input's, a bare "Name" clicks it.
+// Each step as WindowFixture::perform() takes it.
 inline void run() {
     QFETCH(int, page);
     QFETCH(QStringList, steps);
@@ -80,13 +80,8 @@ inline void run() {
 
     WindowFixture window;
     window.showPage(page);
-    for (const QString& step : steps) {
-        const QByteArray name = step.section(QLatin1Char('='), 0, 0).toLatin1();
-        if (step.contains(QLatin1Char('=')))
-            window.typeInto(name.constData(), step.section(QLatin1Char('='), 1));
-        else
-            window.click(name.constData());
-    }
+    for (const QString& step : steps)
+        window.perform(step);
     QVERIFY2(window.messages.shown.isEmpty(), "filling in the group asked something");
     window.messages.confirmAnswer = answer;
 

@@ -1,6 +1,7 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "support/case_name.h"
+#include "support/xorshift.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace velor {
 namespace {
@@ -156,13 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Scientific, Display,
 // double the library reads from the same digits, for every count of digits and
 // places, leading and trailing zeros included.
 TEST(Conversion, PlainDecimalsReadAsTheLibraryReadsThem) {
-    std::uint64_t state = 0xD1B54A32D192ED03u;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift random(0xD1B54A32D192ED03u);
+    const auto next = [&random] { return random.next(); };
     for (int index = 0; index < 200000; ++index) {
         std::string digits;
         const std::size_t length = 1 + next() % 24;
@@ -188,16 +184,21 @@ TEST(Conversion, PlainDecimalsReadAsTheLibraryReadsThem) {
 // with the general one everywhere, at the bounds of the fixed notation and
 // where 15 digits round up to the next power of ten.
 TEST(DisplayOfDouble, AgreesWithTheExtendedPath) {
-    std::uint64_t state = 0x9E3779B97F4A7C15u;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
-    std::vector<double> values{0.0001,  0.00009999999999999999, 999999999999999.4,
-                               999999999999999.5, 1e15,  0.1,  1.0 / 3, 2.0 / 3,
-                               -0.0,    -1.5,   DBL_MAX, DBL_MIN, DBL_TRUE_MIN};
+    XorShift random(0x9E3779B97F4A7C15u);
+    const auto next = [&random] { return random.next(); };
+    std::vector<double> values{0.0001,
+                               0.00009999999999999999,
+                               999999999999999.4,
+                               999999999999999.5,
+                               1e15,
+                               0.1,
+                               1.0 / 3,
+                               2.0 / 3,
+                               -0.0,
+                               -1.5,
+                               DBL_MAX,
+                               DBL_MIN,
+                               DBL_TRUE_MIN};
     for (int index = 0; index < 200000; ++index) {
         // Any bits, and decimal-looking values of every scale.
         const std::uint64_t bits = next();

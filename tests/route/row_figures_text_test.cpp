@@ -1,6 +1,7 @@
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "route/row_figures_text.h"
+#include "support/xorshift.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,8 @@ namespace {
 // must be what the window's display makes of the rounded value, at every
 // scale, sign and number of places, and at the edge of fifteen digits.
 TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
-    std::uint64_t state = 0x2545F4914F6CDD1Du;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift random(0x2545F4914F6CDD1Du);
+    const auto next = [&random] { return random.next(); };
     std::vector<double> values{
         0,    -0.0,   0.005,     0.015,   0.025,  1080.7593, 99999.995, 1e11, 9.99999999999995e10,
         1e12, -2.675, 6.5775531, 0.00005, 0.00015};

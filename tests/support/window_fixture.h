@@ -75,6 +75,16 @@ public:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
 
+    // One step of a person's: "Name=text" types the text over the input's,
+    // a bare "Name" clicks it.
+    void perform(const QString& step) {
+        const QByteArray name = step.section(QLatin1Char('='), 0, 0).toLatin1();
+        if (step.contains(QLatin1Char('=')))
+            typeInto(name.constData(), step.section(QLatin1Char('='), 1));
+        else
+            click(name.constData());
+    }
+
     // Clicks the tab of a page, counted from 0.
     void showPage(int page) {
         QTabBar* tabs = find<QTabWidget>("PageControl1")->tabBar();
