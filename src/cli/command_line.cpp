@@ -200,7 +200,9 @@ int runRoute(const Request& request, const Settings& settings) {
                          request.output.c_str());
             return velor::route::UsageError;
         }
-        if (ftruncate(fileno(out), 0) != 0) {
+        struct stat file {};
+        const bool regular = fstat(fileno(out), &file) == 0 && S_ISREG(file.st_mode);
+        if (regular && ftruncate(fileno(out), 0) != 0) {
             std::fprintf(stderr, "velor-calc: не удалось записать %s\n", request.output.c_str());
             return velor::route::UsageError;
         }
