@@ -3,6 +3,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -63,11 +64,24 @@ double interpolateDirectly(std::span<const double> axis, std::span<const double>
 
 namespace {
 
-double stepOf(int places) {
+double computedStep(int places) {
     long double power = 1; // exact: 10^places has at most 27 digits for places <= 27
     for (int i = 0; i < places; ++i)
         power *= 10;
     return storedAsDouble(1.0L / power);
+}
+
+// The steps of the places results are rounded to, worked out once.
+double stepOf(int places) {
+    static const std::array<double, 8> steps = [] {
+        std::array<double, 8> computed{};
+        for (std::size_t places = 0; places < computed.size(); ++places)
+            computed[places] = computedStep(static_cast<int>(places));
+        return computed;
+    }();
+    return places >= 0 && static_cast<std::size_t>(places) < steps.size()
+               ? steps[static_cast<std::size_t>(places)]
+               : computedStep(places);
 }
 
 } // namespace

@@ -12,12 +12,25 @@
 namespace velor::route {
 namespace {
 
-// A typed point reads as the comma, as the window's keys make it.
-std::string withComma(std::string_view text) {
-    std::string typed(text);
-    std::replace(typed.begin(), typed.end(), '.', ',');
-    return typed;
-}
+// A typed point reads as the comma, as the window's keys make it; a text
+// without one is taken as it stands.
+class WithComma {
+public:
+    explicit WithComma(std::string_view text) : m_text(text) {
+        if (text.find('.') == std::string_view::npos)
+            return;
+        m_changed.assign(text);
+        std::replace(m_changed.begin(), m_changed.end(), '.', ',');
+        m_text = m_changed;
+    }
+    WithComma(const WithComma&) = delete;
+    WithComma& operator=(const WithComma&) = delete;
+    operator std::string_view() const { return m_text; }
+
+private:
+    std::string m_changed;
+    std::string_view m_text;
+};
 
 // A figure of its column that must not be negative; nothing when the column is empty.
 std::optional<double> amountIn(std::string_view text, std::string_view column) {
@@ -72,11 +85,11 @@ const DuctSize* referenceSection(const FittingTexts& texts) {
 
 void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
                  const std::optional<DuctSize>& size, RowFigures& figures) {
-    const std::string lengthText = withComma(texts.length);
+    const WithComma lengthText(texts.length);
     const std::optional<double> length = amountIn(lengthText, "length");
     if (!flow || !size || !length)
         throw RowError("не хватает данных: для duct нужны flow, size и length");
-    const std::string roughnessText = withComma(texts.roughness);
+    const WithComma roughnessText(texts.roughness);
     const double roughness = amountIn(roughnessText, "roughness").value_or(settings.roughness);
 
     const double diameter = size->hydraulicDiameter();
@@ -101,7 +114,7 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 
-    const std::string flowText = withComma(texts.flow);
+    const WithComma flowText(texts.flow);
     const std::optional<double> flow = amountIn(flowText, "flow");
     const std::optional<DuctSize> size = sizeIn(texts.size, "size");
     RowFigures figures;
@@ -110,12 +123,12 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
         return figures;
     }
 
-    const std::string length = withComma(texts.length);
-    const std::string angle = withComma(texts.angle);
-    const std::string n = withComma(texts.n);
-    const std::string radius = withComma(texts.radius);
-    const std::string correction = withComma(texts.correction);
-    const std::string zeta = withComma(texts.zeta);
+    const WithComma length(texts.length);
+    const WithComma angle(texts.angle);
+    const WithComma n(texts.n);
+    const WithComma radius(texts.radius);
+    const WithComma correction(texts.correction);
+    const WithComma zeta(texts.zeta);
     const FittingTexts fittingTexts{size,        sizeIn(texts.size2, "size2"),
                                     length,      angle,
                                     n,           radius,
