@@ -10,20 +10,25 @@ CsvFormat::CsvFormat(char delimiter) : m_delimiter(delimiter) {
 }
 
 void CsvFormat::appendField(std::string& row, std::string_view text) const {
+    const std::size_t start = row.size();
+    row.resize(start + 2 * text.size() + 2);
+    row.resize(static_cast<std::size_t>(writeField(row.data() + start, text) - row.data()));
+}
+
+char* CsvFormat::writeField(char* at, std::string_view text) const {
     const bool quoted = std::any_of(text.begin(), text.end(), [this](char c) {
         return m_quoted[static_cast<unsigned char>(c)];
     });
-    if (!quoted) {
-        row += text;
-        return;
-    }
-    row += '"';
+    if (!quoted)
+        return std::copy(text.begin(), text.end(), at);
+    *at++ = '"';
     for (const char c : text) {
         if (c == '"')
-            row += '"';
-        row += c;
+            *at++ = '"';
+        *at++ = c;
     }
-    row += '"';
+    *at++ = '"';
+    return at;
 }
 
 void CsvFormat::appendNumber(std::string& row, std::string_view shown) const {

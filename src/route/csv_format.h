@@ -16,6 +16,9 @@ public:
     char delimiter() const { return m_delimiter; }
 
     void appendField(std::string& row, std::string_view text) const;
+    // The same into a buffer with room for 2 × size + 2 characters; returns
+    // the end of what was written.
+    char* writeField(char* at, std::string_view text) const;
     // A number shown with the decimal comma; it is never quoted.
     void appendNumber(std::string& row, std::string_view shown) const;
 

@@ -57,11 +57,19 @@ void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlace
 void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,
                    const FigureTexts* figures, const CsvFormat& format) {
     const char delimiter = format.delimiter();
+    // Room for every field quoted and every quote doubled, written in one go.
+    std::size_t room = width + 6;
+    for (std::size_t index = 0; index < width && index < fields.size(); ++index)
+        room += 2 * fields[index].size() + 2;
+    const std::size_t start = row.size();
+    row.resize(start + room);
+    char* at = row.data() + start;
     for (std::size_t index = 0; index < width; ++index) {
         if (index < fields.size())
-            format.appendField(row, fields[index]);
-        row += delimiter;
+            at = format.writeField(at, fields[index]);
+        *at++ = delimiter;
     }
+    row.resize(static_cast<std::size_t>(at - row.data()));
     if (!figures) {
         row.append(6, delimiter);
         return;
