@@ -114,6 +114,8 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 
+    if (!texts.shape.empty() && texts.shape != "round" && texts.shape != "rect")
+        throw RowError("shape: ожидается round или rect, а не «" + std::string(texts.shape) + "»");
     const WithComma flowText(texts.flow);
     const std::optional<double> flow = amountIn(flowText, "flow");
     const std::optional<DuctSize> size = sizeIn(texts.size, "size");
