@@ -122,7 +122,8 @@ template <typename Number> std::errc readPlain(const std::string& plain, Number&
 // Significant digits of |value| rounded to 15, trailing zeros dropped, and the
 // decimal exponent e for which |value| = 0.d1d2... × 10^e.
 struct DecimalDigits {
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int pointPosition = 0;
 };
 
@@ -130,10 +131,12 @@ struct DecimalDigits {
 DecimalDigits digitsOf(std::string_view scientific) {
     const std::size_t exponentMark = scientific.find('e');
     DecimalDigits result;
-    result.digits = scientific[0];
-    if (exponentMark > 1)
-        result.digits += scientific.substr(2, exponentMark - 2);
-    result.digits.erase(result.digits.find_last_not_of('0') + 1);
+    for (std::size_t at = 0; at < exponentMark; ++at) {
+        if (scientific[at] != '.')
+            result.digits[result.count++] = scientific[at];
+    }
+    while (result.count > 1 && result.digits[result.count - 1] == '0')
+        --result.count;
     const std::string_view exponentText = scientific.substr(exponentMark + 1);
     int exponent = 0;
     std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
@@ -169,31 +172,36 @@ DecimalDigits decimalDigits(double value) {
     return digitsOf(scientific);
 }
 
-std::string fixedNotation(DecimalDigits number) {
+// Both notations write into a buffer of this many characters: at most 15
+// digits, a comma, and either up to 15 zeros or an exponent.
+constexpr std::size_t shownRoom = 48;
+
+char* fixedNotation(const DecimalDigits& number, char* at) {
+    const char* digits = number.digits;
     if (number.pointPosition <= 0) {
-        std::string shown = "0";
-        shown += decimalComma;
-        shown.append(static_cast<std::size_t>(-number.pointPosition), '0');
-        return shown + number.digits;
+        *at++ = '0';
+        *at++ = decimalComma;
+        at = std::fill_n(at, -number.pointPosition, '0');
+        return std::copy(digits, digits + number.count, at);
     }
-    const auto wholeCount = static_cast<std::size_t>(number.pointPosition);
-    if (number.digits.size() < wholeCount)
-        number.digits.append(wholeCount - number.digits.size(), '0');
-    std::string shown = number.digits.substr(0, wholeCount);
-    if (number.digits.size() > wholeCount) {
-        shown += decimalComma;
-        shown += number.digits.substr(wholeCount);
+    const int wholeCount = number.pointPosition;
+    if (number.count <= wholeCount) {
+        at = std::copy(digits, digits + number.count, at);
+        return std::fill_n(at, wholeCount - number.count, '0');
     }
-    return shown;
+    at = std::copy(digits, digits + wholeCount, at);
+    *at++ = decimalComma;
+    return std::copy(digits + wholeCount, digits + number.count, at);
 }
 
-std::string scientificNotation(const DecimalDigits& number) {
-    std::string shown(1, number.digits[0]);
-    if (number.digits.size() > 1) {
-        shown += decimalComma;
-        shown += number.digits.substr(1);
+char* scientificNotation(const DecimalDigits& number, char* at) {
+    *at++ = number.digits[0];
+    if (number.count > 1) {
+        *at++ = decimalComma;
+        at = std::copy(number.digits + 1, number.digits + number.count, at);
     }
-    return shown + 'E' + std::to_string(number.pointPosition - 1);
+    *at++ = 'E';
+    return std::to_chars(at, at + 8, number.pointPosition - 1).ptr;
 }
 
 } // namespace
@@ -288,11 +296,12 @@ template <typename Number> std::string shownInGeneralFormat(Number value) {
 
     const DecimalDigits number = decimalDigits(value);
     const bool fixed = number.pointPosition >= -3 && number.pointPosition <= 15;
-    // Appended to, not "-" + text: g++ 12 at -O3 inlines that operator+ into a
-    // false -Wrestrict alarm in libstdc++'s string code.
-    std::string shown = value < 0 ? "-" : "";
-    shown += fixed ? fixedNotation(number) : scientificNotation(number);
-    return shown;
+    char shown[shownRoom];
+    char* at = shown;
+    if (value < 0)
+        *at++ = '-';
+    at = fixed ? fixedNotation(number, at) : scientificNotation(number, at);
+    return std::string(shown, at);
 }
 
 } // namespace

@@ -12,18 +12,27 @@ namespace velor::route {
 std::string figureText(std::optional<double> value, int places) {
     if (!value)
         return {};
+    char shown[figureRoom];
+    return std::string(shown, writeFigure(shown, *value, places, ','));
+}
+
+char* writeFigure(char* at, double value, int places, char separator) {
     // A rounded figure of at most 15 digits shows exactly its decimal digits,
     // so they are written straight from the integer of the rounding.
     constexpr std::int64_t fifteenDigits = 1'000'000'000'000'000;
-    const std::int64_t steps = roundedSteps(*value, places);
-    if (steps <= -fifteenDigits || steps >= fifteenDigits)
-        return displayText(roundedTo(*value, places));
+    const std::int64_t steps = roundedSteps(value, places);
+    if (steps <= -fifteenDigits || steps >= fifteenDigits) {
+        const std::string shown = displayText(roundedTo(value, places));
+        return std::replace_copy(shown.begin(), shown.end(), at, ',', separator);
+    }
+    if (steps == 0) {
+        *at++ = '0';
+        return at;
+    }
 
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, steps < 0 ? -steps : steps);
     const auto digitCount = static_cast<int>(written.ptr - digits);
-    char shown[40];
-    char* at = shown;
     if (steps < 0)
         *at++ = '-';
     // The whole part, "0" when there is none.
@@ -34,7 +43,7 @@ std::string figureText(std::optional<double> value, int places) {
         *at++ = '0';
     }
     // The places, zeros before the digits where the figure is below one;
-    // trailing zeros dropped, and the comma with them.
+    // trailing zeros dropped, and the separator with them.
     const auto placeDigit = [&](int place) {
         const int index = wholeCount + place;
         return index >= 0 ? digits[index] : '0';
@@ -43,13 +52,11 @@ std::string figureText(std::optional<double> value, int places) {
     while (lastPlace > 0 && placeDigit(lastPlace - 1) == '0')
         --lastPlace;
     if (lastPlace > 0) {
-        *at++ = ',';
+        *at++ = separator;
         for (int place = 0; place < lastPlace; ++place)
             *at++ = placeDigit(place);
     }
-    if (steps == 0)
-        return "0";
-    return std::string(shown, at);
+    return at;
 }
 
 FigureTexts figureTextsOf(const RowFigures& figures) {

@@ -2,6 +2,7 @@
 
 #include "route/route_row.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,11 @@ inline constexpr int frictionPlaces = 3;
 
 // Empty for nothing. Throws velor::FloatError for a figure too large to round.
 std::string figureText(std::optional<double> value, int places);
+
+// The same written at `at`, which has room for 32 characters, with the given
+// decimal separator; returns the end of what was written.
+inline constexpr std::size_t figureRoom = 32;
+char* writeFigure(char* at, double value, int places, char separator);
 
 struct FigureTexts {
     std::string coefficient;

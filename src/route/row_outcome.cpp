@@ -2,6 +2,9 @@
 
 #include "route/row_error.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace velor::route {
 namespace {
 
@@ -33,7 +36,6 @@ void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlace
     outcome.error.clear();
     outcome.warnings.clear();
     outcome.written.clear();
-    std::optional<FigureTexts> texts;
     try {
         if (cut)
             throw RowError("поле длиннее 1 МБ обрезано");
@@ -41,26 +43,30 @@ void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlace
             throw RowError("в строке " + std::to_string(fields.size()) + " полей, а в заголовке " +
                            std::to_string(columns.width));
         RowFigures figures = workOut(textsOf(fields, columns), settings);
-        texts = figureTextsOf(figures);
+        appendWritten(outcome.written, fields, columns.width, &figures, format);
         outcome.loss = figures.loss;
         outcome.warnings = std::move(figures.fitting.warnings);
         outcome.workedOut = true;
     } catch (const std::exception& failure) {
-        texts.reset();
         outcome.loss.reset();
         outcome.warnings.clear();
         outcome.error = failureText(failure);
+        outcome.written.clear();
+        appendWritten(outcome.written, fields, columns.width, nullptr, format);
     }
-    appendWritten(outcome.written, fields, columns.width, texts ? &*texts : nullptr, format);
 }
 
 void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,
-                   const FigureTexts* figures, const CsvFormat& format) {
+                   const RowFigures* figures, const CsvFormat& format) {
     const char delimiter = format.delimiter();
-    // Room for every field quoted and every quote doubled, written in one go.
-    std::size_t room = width + 6;
+    // Room for every field quoted and every quote doubled and for the figures,
+    // written in one go.
+    constexpr std::size_t figureCount = 6;
+    std::size_t room = width + figureCount * (figureRoom + 1);
     for (std::size_t index = 0; index < width && index < fields.size(); ++index)
         room += 2 * fields[index].size() + 2;
+    if (figures)
+        room += figures->fitting.coefficient.size();
     const std::size_t start = row.size();
     row.resize(start + room);
     char* at = row.data() + start;
@@ -69,17 +75,27 @@ void appendWritten(std::string& row, std::span<const std::string> fields, std::s
             at = format.writeField(at, fields[index]);
         *at++ = delimiter;
     }
-    row.resize(static_cast<std::size_t>(at - row.data()));
     if (!figures) {
-        row.append(6, delimiter);
-        return;
+        at = std::fill_n(at, figureCount, delimiter);
+    } else {
+        // Numbers take the point where the comma is the delimiter.
+        const char separator = delimiter == ',' ? '.' : ',';
+        const std::string& coefficient = figures->fitting.coefficient;
+        at = std::replace_copy(coefficient.begin(), coefficient.end(), at, ',', separator);
+        *at++ = delimiter;
+        const std::pair<const std::optional<double>*, int> measured[] = {
+            {&figures->velocity, velocityPlaces},
+            {&figures->dynamicPressure, pressurePlaces},
+            {&figures->frictionFactor, frictionFactorPlaces},
+            {&figures->friction, frictionPlaces},
+            {&figures->loss, pressurePlaces}};
+        for (const auto& [value, places] : measured) {
+            if (*value)
+                at = writeFigure(at, **value, places, separator);
+            *at++ = delimiter;
+        }
     }
-    for (const std::string* figure :
-         {&figures->coefficient, &figures->velocity, &figures->dynamicPressure,
-          &figures->frictionFactor, &figures->friction, &figures->loss}) {
-        format.appendNumber(row, *figure);
-        row += delimiter;
-    }
+    row.resize(static_cast<std::size_t>(at - row.data()));
 }
 
 } // namespace velor::route

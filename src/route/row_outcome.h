@@ -41,8 +41,9 @@ void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlace
                 const CsvFormat& format, const Settings& settings, RowOutcome& outcome);
 
 // The start of a row as written (see RowOutcome::written): its fields, and
-// its figures or, without them, empty fields.
+// its figures or, without them, empty fields. Throws velor::FloatError for a
+// figure too large to round, with the row partly written.
 void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,
-                   const FigureTexts* figures, const CsvFormat& format);
+                   const RowFigures* figures, const CsvFormat& format);
 
 } // namespace velor::route
