@@ -11,14 +11,11 @@ namespace velor::cli {
 namespace {
 
 route::RowTexts textsOf(const std::string& element, const GivenColumns& given) {
-    const auto column = [&given](const char* name) -> std::string_view {
-        const auto found = given.find(name);
-        return found == given.end() ? std::string_view{} : std::string_view(found->second);
-    };
-    return {
-        element,         column("flow"), column("size"),     column("size2"), column("length"),
-        column("angle"), column("n"),    column("radius"),   column("c"),     column("mounting"),
-        column("shape"), column("zeta"), column("roughness")};
+    route::RowTexts texts;
+    texts.element = element;
+    for (const auto& [name, text] : given)
+        route::columnText(texts, *route::inputColumnNamed(name)) = text;
+    return texts;
 }
 
 void printLine(std::FILE* out, const char* caption, const std::string& text) {

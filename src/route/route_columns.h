@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The columns of a route file by name.
@@ -14,5 +16,14 @@ inline constexpr std::string_view inputColumns[] = {
 // The computed columns, in the order they are appended.
 inline constexpr std::string_view computedColumns[] = {
     "coefficient", "velocity", "dynamic_pressure", "lambda", "friction", "loss", "total", "error"};
+
+// Where a name stands among inputColumns; nothing for any other name.
+constexpr std::optional<std::size_t> inputColumnNamed(std::string_view name) {
+    for (std::size_t input = 0; input < std::size(inputColumns); ++input) {
+        if (inputColumns[input] == name)
+            return input;
+    }
+    return std::nullopt;
+}
 
 } // namespace velor::route

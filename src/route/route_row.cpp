@@ -3,6 +3,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "route/route_columns.h"
 #include "route/row_error.h"
 
 #include <algorithm>
@@ -106,6 +107,15 @@ void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<
 }
 
 } // namespace
+
+std::string_view& columnText(RowTexts& texts, std::size_t input) {
+    std::string_view* const columns[] = {
+        &texts.element, &texts.flow, &texts.size,     &texts.size2,      &texts.length,
+        &texts.angle,   &texts.n,    &texts.radius,   &texts.correction, &texts.mounting,
+        &texts.shape,   &texts.zeta, &texts.roughness};
+    static_assert(std::size(columns) == std::size(inputColumns));
+    return *columns[input];
+}
 
 RowFigures workOut(const RowTexts& texts, const Settings& settings) {
     if (texts.element.empty())

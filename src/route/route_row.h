@@ -29,6 +29,9 @@ struct RowTexts {
     std::string_view roughness; // mm
 };
 
+// A row's text of the input column at this place of inputColumns.
+std::string_view& columnText(RowTexts& texts, std::size_t input);
+
 struct Settings {
     Air air;
     double roughness = 0.1; // Kэ, mm

@@ -88,10 +88,8 @@ private:
                            "» есть среди вычисляемых: переименуйте его");
                 return;
             }
-            const auto input =
-                std::find(std::begin(inputColumns), std::end(inputColumns), names[index]);
-            if (input != std::end(inputColumns))
-                m_columns.place[static_cast<std::size_t>(input - std::begin(inputColumns))] = index;
+            if (const std::optional<std::size_t> input = inputColumnNamed(names[index]))
+                m_columns.place[*input] = index;
         }
         if (m_columns.place[0] == names.size()) {
             usageError("в заголовке нет столбца element");

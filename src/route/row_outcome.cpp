@@ -14,16 +14,10 @@ std::string_view columnOf(std::span<const std::string> fields, const ColumnPlace
     return place < fields.size() ? std::string_view(fields[place]) : std::string_view{};
 }
 
-// In the order of inputColumns.
 RowTexts textsOf(std::span<const std::string> fields, const ColumnPlaces& columns) {
     RowTexts texts;
-    std::string_view* slots[] = {&texts.element,    &texts.flow,     &texts.size,  &texts.size2,
-                                 &texts.length,     &texts.angle,    &texts.n,     &texts.radius,
-                                 &texts.correction, &texts.mounting, &texts.shape, &texts.zeta,
-                                 &texts.roughness};
-    static_assert(std::size(slots) == std::size(inputColumns));
-    for (std::size_t input = 0; input < std::size(slots); ++input)
-        *slots[input] = columnOf(fields, columns, input);
+    for (std::size_t input = 0; input < std::size(inputColumns); ++input)
+        columnText(texts, input) = columnOf(fields, columns, input);
     return texts;
 }
 

@@ -1,4 +1,5 @@
 #include "lookup/failures.h"
+#include "route/route_columns.h"
 #include "route/route_row.h"
 #include "route/row_error.h"
 #include "route/row_figures_text.h"
@@ -17,22 +18,8 @@ RowTexts rowOf(const char* element,
                std::initializer_list<std::pair<const char*, const char*>> columns) {
     RowTexts texts;
     texts.element = element;
-    for (const auto& [name, text] : columns) {
-        const std::string_view column = name;
-        std::string_view* slot = column == "flow"       ? &texts.flow
-                                 : column == "size"     ? &texts.size
-                                 : column == "size2"    ? &texts.size2
-                                 : column == "length"   ? &texts.length
-                                 : column == "angle"    ? &texts.angle
-                                 : column == "n"        ? &texts.n
-                                 : column == "radius"   ? &texts.radius
-                                 : column == "c"        ? &texts.correction
-                                 : column == "mounting" ? &texts.mounting
-                                 : column == "shape"    ? &texts.shape
-                                 : column == "zeta"     ? &texts.zeta
-                                                        : &texts.roughness;
-        *slot = text;
-    }
+    for (const auto& [name, text] : columns)
+        columnText(texts, inputColumnNamed(name).value()) = text;
     return texts;
 }
 
