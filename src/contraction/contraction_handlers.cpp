@@ -23,8 +23,8 @@ void TForm1::VKonfFind() {
     // later failures go to the general error report.
     const velor::Readout readout = velor::inletConfusorReadout(
         mounting, textOf(*m_contraction->ColKonf), textOf(*m_contraction->StrKonf));
-    if (!readout.shown) {
-        m_dialogs->error(QStringLiteral("Ошибка"), message(velor::inletConfusorUnreadable));
+    if (readout.asks()) {
+        m_dialogs->error(QStringLiteral("Ошибка"), message(readout.request));
         return;
     }
     showReadout(readout, *m_contraction->VKonfVelor);
@@ -33,8 +33,8 @@ void TForm1::VKonfFind() {
 void TForm1::FindVelorKonfBtnClick() {
     const velor::Readout readout =
         velor::confusorReadout(textOf(*m_contraction->ColKonf1), textOf(*m_contraction->StrKonf1));
-    if (!readout.shown) {
-        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::confusorInputsMissing));
+    if (readout.asks()) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(readout.request));
         return;
     }
     showReadout(readout, *m_contraction->VelorKonf);
@@ -43,8 +43,8 @@ void TForm1::FindVelorKonfBtnClick() {
 void TForm1::VnSuzhBtnClick() {
     const velor::Readout readout =
         velor::suddenContractionReadout(textOf(*m_contraction->VnSuzhCb));
-    if (!readout.shown) {
-        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::suddenContractionRatioMissing));
+    if (readout.asks()) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(readout.request));
         return;
     }
     showReadout(readout, *m_contraction->VnSuzhLe);

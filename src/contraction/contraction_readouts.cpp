@@ -15,14 +15,14 @@ Readout inletConfusorReadout(InletMounting mounting, std::string_view angle,
         angleValue = parseNumber(angle);
         ratioValue = parseNumber(relativeLength);
     } catch (const Failure&) {
-        return Readout::stopped();
+        return Readout::asking(inletConfusorUnreadable);
     }
     return Readout::of(displayText(inletConfusorCoefficient(mounting, angleValue, ratioValue)));
 }
 
 Readout confusorReadout(std::string_view angle, std::string_view relativeLength) {
     if (angle.empty() || relativeLength.empty())
-        return Readout::stopped();
+        return Readout::asking(confusorInputsMissing);
     const double angleValue = parseNumber(angle);
     const double ratioValue = parseNumber(relativeLength);
     return Readout::of(displayText(confusorCoefficient(angleValue, ratioValue)));
@@ -30,7 +30,7 @@ Readout confusorReadout(std::string_view angle, std::string_view relativeLength)
 
 Readout suddenContractionReadout(std::string_view areaRatio) {
     if (areaRatio.empty())
-        return Readout::stopped();
+        return Readout::asking(suddenContractionRatioMissing);
     return Readout::of(displayText(suddenContractionCoefficient(parseNumber(areaRatio))));
 }
 

@@ -16,16 +16,17 @@ inline constexpr std::string_view confusorInputsMissing =
 inline constexpr std::string_view suddenContractionRatioMissing =
     "Должно быть известно отношение площадей F2/F1";
 
-// Nothing when either text cannot be read at all (empty, no number, beyond
-// range): to the user that is one and the same mistake. Later failures throw.
+// Asks (inletConfusorUnreadable) when either text cannot be read at all
+// (empty, no number, beyond range): to the user that is one and the same
+// mistake. Later failures throw.
 Readout inletConfusorReadout(InletMounting mounting, std::string_view angle,
                              std::string_view relativeLength);
 
-// Nothing when either text is empty; a text that is no number throws, the
-// angle's first.
+// Asks for both inputs when either text is empty; a text that is no number
+// throws, the angle's first.
 Readout confusorReadout(std::string_view angle, std::string_view relativeLength);
 
-// Nothing for an empty ratio F2/F1.
+// Asks for the ratio F2/F1 when it is empty.
 Readout suddenContractionReadout(std::string_view areaRatio);
 
 } // namespace velor

@@ -70,7 +70,7 @@ std::string zElbowRatioText(std::string_view length, std::string_view sideB) {
 
 Readout zElbowReadout(const ZElbowTexts& texts, const ShowText& showRatio) {
     if (texts.lengthRatio.empty())
-        return Readout::stopped();
+        return Readout::asking(zElbowRatioMissing);
     const std::optional<double> correction = elbowCorrection(texts.rectangular, texts.correction);
     if (!correction)
         return Readout::stopped();

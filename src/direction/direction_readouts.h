@@ -56,8 +56,8 @@ struct ZElbowTexts {
     std::string_view sideB;
 };
 
-// Nothing for an empty l/b (the window then asks for it), or, silently, for a
-// rectangular section whose C is not given. A rectangular section's l/b comes
+// Asks for l/b when it is empty; nothing, silently, for a rectangular section
+// whose C is not given. A rectangular section's l/b comes
 // from l and b: it goes to showRatio and the look-up reads it back from there.
 Readout zElbowReadout(const ZElbowTexts& texts, const ShowText& showRatio);
 

@@ -17,8 +17,8 @@ void TForm1::UtkaBtnClick() {
     const velor::Readout readout = velor::zElbowReadout(
         {lengthRatio, page.UtkaRgRectangular->isChecked(), correction, length, sideB},
         [&page](const std::string& ratio) { page.UtkaColCb->setEditText(message(ratio)); });
-    if (!readout.shown && lengthRatio.empty()) {
-        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::zElbowRatioMissing));
+    if (readout.asks()) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(readout.request));
         return;
     }
     showReadout(readout, *page.Utka);

@@ -38,8 +38,8 @@ void TForm1::DiffBtnClick() {
 
 void TForm1::VnRasshBtnClick() {
     const velor::Readout readout = velor::suddenExpansionReadout(textOf(*m_expansion->VnRasshCb));
-    if (!readout.shown) {
-        m_dialogs->warning(QStringLiteral("Ошибка"), message(velor::suddenExpansionRatioMissing));
+    if (readout.asks()) {
+        m_dialogs->warning(QStringLiteral("Ошибка"), message(readout.request));
         return;
     }
     showReadout(readout, *m_expansion->VnRasshLe);

@@ -16,7 +16,7 @@ Readout diffuserReadout(DiffuserSection section, std::string_view angle,
 
 Readout suddenExpansionReadout(std::string_view areaRatio) {
     if (areaRatio.empty())
-        return Readout::stopped();
+        return Readout::asking(suddenExpansionRatioMissing);
     return Readout::of(displayText(suddenExpansionCoefficient(parseNumber(areaRatio))));
 }
 

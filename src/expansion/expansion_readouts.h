@@ -17,7 +17,7 @@ inline constexpr std::string_view suddenExpansionRatioMissing =
 Readout diffuserReadout(DiffuserSection section, std::string_view angle,
                         std::string_view areaRatio);
 
-// Nothing for an empty ratio F1/F2.
+// Asks for the ratio F1/F2 when it is empty.
 Readout suddenExpansionReadout(std::string_view areaRatio);
 
 } // namespace velor

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A calculator run on the texts of its inputs, as both front ends run it: the
 // window's handlers move the texts between controls and these steps, velor-calc
@@ -12,24 +13,32 @@ namespace velor {
 
 // What a calculator's read-out ends up showing for the texts of its inputs.
 struct Readout {
+    // Why there is no coefficient.
+    enum class Without {
+        Stopped, // silently: the read-out keeps what it showed
+        Emptied, // the read-out is emptied (an input being retyped)
+        Asked,   // the calculator asks for an input in a message of its own
+    };
+
     // The coefficient's text; nothing when an input is missing.
     std::optional<std::string> shown;
-    // With nothing shown: whether the read-out is emptied (some calculators show
-    // nothing for a missing input) or keeps what it showed.
-    bool emptied = false;
+    Without without = Without::Stopped;
+    // With Asked: the message, "\r" breaking its lines.
+    std::string_view request;
 
-    static Readout of(std::string text) { return {std::move(text), false}; }
+    bool emptied() const { return !shown && without == Without::Emptied; }
+    bool asks() const { return !shown && without == Without::Asked; }
+
+    static Readout of(std::string text) { return {std::move(text), Without::Stopped, {}}; }
     static Readout stopped() { return {}; }
-    static Readout empty() { return {std::nullopt, true}; }
+    static Readout empty() { return {std::nullopt, Without::Emptied, {}}; }
+    static Readout asking(std::string_view request) {
+        return {std::nullopt, Without::Asked, request};
+    }
 };
 
 // Where a step shows a text it derived on the way (a ratio, an angle) before
 // its next step can fail: what it wrote stays written.
 using ShowText = std::function<void(const std::string&)>;
-
-// A value as a later step reads it back from the box it was written into: its
-// display text (15 significant digits) converted again. Not always the same bits.
-double readBack(double value);
-double readBack(long double value);
 
 } // namespace velor

@@ -24,6 +24,8 @@ constexpr std::string_view bendRatioCaption = "R/Dэкв";
 constexpr std::string_view correctionCaption = "коэффициент C";
 constexpr std::string_view zElbowRatioCaption = "l/b";
 
+constexpr std::string_view correctionNotGiven = "коэффициент C должен быть больше нуля";
+
 [[noreturn]] void missing(std::string_view what) {
     throw RowError("не хватает данных: " + std::string(what));
 }
@@ -37,10 +39,13 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-std::string shownOrMissing(const Readout& readout, std::string_view whatIsMissing) {
-    if (!readout.shown)
-        throw RowError(oneLine(whatIsMissing));
-    return *readout.shown;
+// The coefficient shown; else the row fails with the calculator's own request
+// for an input, or with why not.
+std::string coefficientOf(const Readout& readout,
+                          std::string_view whyNot = "не хватает данных для К.М.С.") {
+    if (readout.shown)
+        return *readout.shown;
+    throw RowError(oneLine(readout.asks() ? readout.request : whyNot));
 }
 
 SectionTexts sectionTextsOf(const DuctSize& size) {
@@ -102,19 +107,17 @@ std::string inletConfusor(const FittingTexts& texts, Fitting& fitting) {
                        "»");
     if (texts.n.empty() && hasSections(texts)) {
         const TransitionInputs inputs = confusorSearch(texts, fitting);
-        return shownOrMissing(inletConfusorReadout(mounting, inputs.angle, inputs.ratio),
-                              inletConfusorUnreadable);
+        return coefficientOf(inletConfusorReadout(mounting, inputs.angle, inputs.ratio));
     }
-    return shownOrMissing(inletConfusorReadout(mounting, texts.angle, texts.n),
-                          inletConfusorUnreadable);
+    return coefficientOf(inletConfusorReadout(mounting, texts.angle, texts.n));
 }
 
 std::string confusor(const FittingTexts& texts, Fitting& fitting) {
     if (texts.n.empty() && hasSections(texts)) {
         const TransitionInputs inputs = confusorSearch(texts, fitting);
-        return shownOrMissing(confusorReadout(inputs.angle, inputs.ratio), confusorInputsMissing);
+        return coefficientOf(confusorReadout(inputs.angle, inputs.ratio));
     }
-    return shownOrMissing(confusorReadout(texts.angle, texts.n), confusorInputsMissing);
+    return coefficientOf(confusorReadout(texts.angle, texts.n));
 }
 
 std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
@@ -133,12 +136,12 @@ std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
             sections, givenOf(texts), [&angle](const std::string& shown) { angle = shown; });
         fitting.derived.push_back({angleCaption, angle});
         fitting.derived.push_back({diffuserRatioCaption, ratio});
-        return shownOrMissing(diffuserReadout(section, angle, ratio), inputsMissing);
+        return coefficientOf(diffuserReadout(section, angle, ratio), inputsMissing);
     }
     bool rectangular = texts.shape == "rect";
     if (texts.size)
         rectangular = !texts.size->round && (!texts.size2 || !texts.size2->round);
-    return shownOrMissing(
+    return coefficientOf(
         diffuserReadout(rectangular ? DiffuserSection::Rectangular : DiffuserSection::Round,
                         texts.angle, texts.n),
         inputsMissing);
@@ -150,10 +153,8 @@ std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
 std::string suddenChange(SuddenChange change, const FittingTexts& texts, Fitting& fitting) {
     const bool contraction = change == SuddenChange::Contraction;
     const auto readout = contraction ? suddenContractionReadout : suddenExpansionReadout;
-    const std::string_view ratioMissing =
-        contraction ? suddenContractionRatioMissing : suddenExpansionRatioMissing;
     if (!texts.n.empty() || !hasSections(texts))
-        return shownOrMissing(readout(texts.n), ratioMissing);
+        return coefficientOf(readout(texts.n));
 
     const std::optional<PlainAreas> areas =
         readPlainAreas(sectionTextsOf(*texts.size), sectionTextsOf(*texts.size2));
@@ -167,7 +168,7 @@ std::string suddenChange(SuddenChange change, const FittingTexts& texts, Fitting
         const std::string ratioText = suddenRatioText(ratio);
         fitting.derived.push_back(
             {contraction ? contractionRatioCaption : expansionRatioCaption, ratioText});
-        return shownOrMissing(readout(ratioText), ratioMissing);
+        return coefficientOf(readout(ratioText));
     } catch (const Failure&) {
         throw RowError(std::string(suddenChangeFailed));
     }
@@ -191,7 +192,7 @@ std::string bend(const FittingTexts& texts, Fitting& fitting) {
         // The sides win over a typed C, and R/Dэкв follows from R and them. The
         // list's own text is replaced by theirs, so any will do until then.
         const std::string correction = correctionOfSize(*texts.size, fitting);
-        return shownOrMissing(
+        return coefficientOf(
             bendReadout({texts.angle, texts.n.empty() ? "1" : texts.n, true, texts.size->first,
                          texts.size->second, texts.radius, correction},
                         keepRatio),
@@ -210,12 +211,12 @@ std::string bend(const FittingTexts& texts, Fitting& fitting) {
     }
     if (rectangularSize) {
         const std::string correction = correctionOfSize(*texts.size, fitting);
-        return shownOrMissing(
+        return coefficientOf(
             bendReadout({texts.angle, texts.n, true, "", "", "", correction}, keepRatio),
             "нужны angle и n (R/Dэкв), или radius и size");
     }
     const bool typedCorrection = !texts.size && !texts.correction.empty();
-    return shownOrMissing(
+    return coefficientOf(
         bendReadout({texts.angle, texts.n, typedCorrection, "", "", "", texts.correction},
                     keepRatio),
         "нужны angle и n (R/Dэкв), или radius и size");
@@ -234,9 +235,9 @@ std::optional<std::string> elbowCorrection(const FittingTexts& texts, Fitting& f
 
 std::string elbow(const FittingTexts& texts, Fitting& fitting) {
     const std::optional<std::string> correction = elbowCorrection(texts, fitting);
-    return shownOrMissing(
-        sharpElbowReadout({texts.angle, correction.has_value(), correction.value_or("")}),
-        "нужен angle");
+    const Readout readout =
+        sharpElbowReadout({texts.angle, correction.has_value(), correction.value_or("")});
+    return coefficientOf(readout, readout.emptied() ? "нужен angle" : correctionNotGiven);
 }
 
 std::string zElbow(const FittingTexts& texts, Fitting& fitting) {
@@ -251,22 +252,19 @@ std::string zElbow(const FittingTexts& texts, Fitting& fitting) {
         const std::string ratio = zElbowRatioText(texts.length, sideB);
         if (!correction) {
             keepRatio(ratio);
-            return shownOrMissing(zElbowReadout({ratio, false, "", "", ""}, keepRatio),
-                                  zElbowRatioMissing);
+            return coefficientOf(zElbowReadout({ratio, false, "", "", ""}, keepRatio));
         }
-        return shownOrMissing(
+        return coefficientOf(
             zElbowReadout({ratio, true, *correction, texts.length, sideB}, keepRatio),
-            zElbowRatioMissing);
+            correctionNotGiven);
     }
-    if (texts.n.empty())
-        throw RowError(oneLine(zElbowRatioMissing));
-    if (!correction)
-        return shownOrMissing(zElbowReadout({texts.n, false, "", "", ""}, keepRatio),
-                              zElbowRatioMissing);
+    // The round look-up, or its request for l/b when there is none.
+    if (!correction || texts.n.empty())
+        return coefficientOf(zElbowReadout({texts.n, false, "", "", ""}, keepRatio));
     // l/b typed with a C of its own: the window derives l/b from the sides then,
     // so the look-up is called with the typed ratio directly.
     if (!passesTextTest(*correction))
-        missing("коэффициент C должен быть больше нуля");
+        throw RowError(std::string(correctionNotGiven));
     return displayText(zElbowCoefficient(parseNumber(texts.n), parseNumber(*correction)));
 }
 

@@ -32,6 +32,6 @@ QString message(std::string_view text) {
 void showReadout(const velor::Readout& readout, QLineEdit& shownIn) {
     if (readout.shown)
         shownIn.setText(message(*readout.shown));
-    else if (readout.emptied)
+    else if (readout.emptied())
         shownIn.clear();
 }

@@ -251,6 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TransitionWithoutLengthOrAngle",
                     rowOf("confusor", {{"size", "200"}, {"size2", "100"}}),
                     "не хватает данных: для перехода по сечениям нужен length или angle"},
+        // A typed C that is not above zero: the elbows wait for it, silently in the window.
+        FailureCase{"ElbowWithoutC", rowOf("elbow", {{"angle", "90"}, {"c", "0"}}),
+                    "коэффициент C должен быть больше нуля"},
+        FailureCase{"ZElbowWithoutC",
+                    rowOf("z-elbow", {{"size", "400x200"}, {"length", "0,5"}, {"c", "-1"}}),
+                    "коэффициент C должен быть больше нуля"},
         FailureCase{"BadShape",
                     rowOf("diffuser", {{"angle", "30"}, {"n", "0,3"}, {"shape", "square"}}),
                     "shape: ожидается round или rect, а не «square»"},
