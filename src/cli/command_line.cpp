@@ -5,6 +5,7 @@
 #include "lookup/number_text.h"
 #include "route/element.h"
 #include "route/route_run.h"
+#include "route/with_comma.h"
 
 #include <CLI/CLI.hpp>
 
@@ -68,15 +69,17 @@ struct SettingTexts {
     std::string roughness = "0,1";
 };
 
-double settingValue(std::string text, const char* option) {
-    std::replace(text.begin(), text.end(), '.', ',');
+// A setting of the air or the walls; only the roughness may be zero.
+enum class Zero { Refused, Allowed };
+
+double settingValue(const std::string& text, const char* option, Zero zero) {
     double value = 0;
     try {
-        value = velor::parseNumber(text);
+        value = velor::parseNumber(velor::route::WithComma(text));
     } catch (const velor::Failure&) {
         throw CLI::ValidationError(option, "ожидается число, а не «" + text + "»");
     }
-    if (!(value > 0) && std::string_view(option) != "--roughness")
+    if (zero == Zero::Refused && !(value > 0))
         throw CLI::ValidationError(option, "должно быть больше нуля");
     if (value < 0)
         throw CLI::ValidationError(option, "не может быть отрицательным");
@@ -85,9 +88,9 @@ double settingValue(std::string text, const char* option) {
 
 Settings settingsOf(const SettingTexts& texts) {
     Settings settings;
-    settings.air.density = settingValue(texts.density, "--density");
-    settings.air.viscosity = settingValue(texts.viscosity, "--viscosity");
-    settings.roughness = settingValue(texts.roughness, "--roughness");
+    settings.air.density = settingValue(texts.density, "--density", Zero::Refused);
+    settings.air.viscosity = settingValue(texts.viscosity, "--viscosity", Zero::Refused);
+    settings.roughness = settingValue(texts.roughness, "--roughness", Zero::Allowed);
     return settings;
 }
 

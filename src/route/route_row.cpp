@@ -5,6 +5,7 @@
 #include "lookup/number_text.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
+#include "route/with_comma.h"
 
 #include <algorithm>
 #include <array>
@@ -12,26 +13,6 @@
 
 namespace velor::route {
 namespace {
-
-// A typed point reads as the comma, as the window's keys make it; a text
-// without one is taken as it stands.
-class WithComma {
-public:
-    explicit WithComma(std::string_view text) : m_text(text) {
-        if (text.find('.') == std::string_view::npos)
-            return;
-        m_changed.assign(text);
-        std::replace(m_changed.begin(), m_changed.end(), '.', ',');
-        m_text = m_changed;
-    }
-    WithComma(const WithComma&) = delete;
-    WithComma& operator=(const WithComma&) = delete;
-    operator std::string_view() const { return m_text; }
-
-private:
-    std::string m_changed;
-    std::string_view m_text;
-};
 
 // A figure of its column that must not be negative; nothing when the column is empty.
 std::optional<double> amountIn(std::string_view text, std::string_view column) {
