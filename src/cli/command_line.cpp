@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/fitting_report.h"
+#include "cli/route_files.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "route/element.h"
@@ -9,13 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -170,50 +166,6 @@ void addRoute(CLI::App& app, Request& request) {
         ->type_name("OUT");
 }
 
-bool sameFile(std::FILE* first, std::FILE* second) {
-    struct stat one {};
-    struct stat other {};
-    return fstat(fileno(first), &one) == 0 && fstat(fileno(second), &other) == 0 &&
-           S_ISREG(one.st_mode) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-int runRoute(const Request& request, const Settings& settings) {
-    using Closer = int (*)(std::FILE*);
-    const bool fromStdin = request.routeFile == "-";
-    std::unique_ptr<std::FILE, Closer> openedIn(
-        fromStdin ? nullptr : std::fopen(request.routeFile.c_str(), "rb"), std::fclose);
-    if (!fromStdin && !openedIn) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть %s\n", request.routeFile.c_str());
-        return velor::route::UsageError;
-    }
-    std::FILE* in = fromStdin ? stdin : openedIn.get();
-    // The output is opened for appending and emptied only once it is known not
-    // to be the route itself, which would be lost.
-    std::unique_ptr<std::FILE, Closer> openedOut(
-        request.output.empty() ? nullptr : std::fopen(request.output.c_str(), "ab"), std::fclose);
-    if (!request.output.empty() && !openedOut) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n",
-                     request.output.c_str());
-        return velor::route::UsageError;
-    }
-    std::FILE* out = openedOut ? openedOut.get() : stdout;
-    if (openedOut) {
-        if (sameFile(in, out)) {
-            std::fprintf(stderr, "velor-calc: %s — это сам маршрут: выберите другой файл\n",
-                         request.output.c_str());
-            return velor::route::UsageError;
-        }
-        struct stat file {};
-        const bool regular = fstat(fileno(out), &file) == 0 && S_ISREG(file.st_mode);
-        if (regular && ftruncate(fileno(out), 0) != 0) {
-            std::fprintf(stderr, "velor-calc: не удалось записать %s\n", request.output.c_str());
-            return velor::route::UsageError;
-        }
-    }
-    const std::string name = fromStdin ? "-" : request.routeFile;
-    return velor::route::runRoute(in, name, out, stderr, settings);
-}
-
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -251,7 +203,7 @@ int runCommandLine(int argc, char** argv) {
         return status == 0 ? 0 : velor::route::UsageError;
     }
     if (request.element.empty())
-        return runRoute(request, settings);
+        return velor::cli::runRouteFiles(request.routeFile, request.output, settings);
     if (request.csv)
         return velor::cli::reportFittingAsCsv(request.element, request.given, settings, stdout,
                                               stderr);
