@@ -6,11 +6,10 @@
 #include "route/route_columns.h"
 #include "route/route_reader.h"
 #include "route/route_run.h"
+#include "support/route_run_over.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,32 +52,15 @@ Read readRows(const std::string& bytes, std::optional<char> delimiter = std::nul
     return {std::move(collected.rows), reader->delimiter()};
 }
 
-std::string captured(char* text, std::size_t size) {
-    std::string copy(text, size);
-    std::free(text);
-    return copy;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string file(reinterpret_cast<const char*>(data), size);
     const Read input = readRows(file);
 
-    std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
-    char* outText = nullptr;
-    std::size_t outSize = 0;
-    char* messageText = nullptr;
-    std::size_t messageSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* messages = open_memstream(&messageText, &messageSize);
-    const velor::route::RouteStatus status =
-        velor::route::runRoute(in, "route.csv", out, messages, velor::route::Settings{});
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(messages);
-    const std::string written = captured(outText, outSize);
-    captured(messageText, messageSize);
+    const RouteRunOver ran = runRouteOver(file);
+    const velor::route::RouteStatus status = ran.status;
+    const std::string& written = ran.out;
 
     if (status == velor::route::UsageError) {
         if (!written.empty())

@@ -1,43 +1,14 @@
 #include "route/route_run.h"
 #include "support/case_name.h"
+#include "support/route_run_over.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 
 namespace velor::route {
 namespace {
-
-// A route run over a file's bytes, with what it wrote and said.
-struct Ran {
-    RouteStatus status;
-    std::string out;
-    std::string messages;
-};
-
-Ran runOver(std::string file, const Settings& settings = {}) {
-    std::FILE* in = fmemopen(file.data(), file.size(), "r");
-    char* outText = nullptr;
-    std::size_t outSize = 0;
-    char* messageText = nullptr;
-    std::size_t messageSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* messages = open_memstream(&messageText, &messageSize);
-    // An empty file is no stream to fmemopen: read it from an empty pipe's worth.
-    if (!in)
-        in = std::tmpfile();
-    const RouteStatus status = runRoute(in, "route.csv", out, messages, settings);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(messages);
-    Ran ran{status, std::string(outText, outSize), std::string(messageText, messageSize)};
-    std::free(outText);
-    std::free(messageText);
-    return ran;
-}
 
 constexpr const char* computed =
     "coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error";
@@ -56,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const RouteCase& row) {
 class Route : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(Route, WritesEveryRowBackWithItsFigures) {
-    const Ran ran = runOver(GetParam().file);
+    const RouteRunOver ran = runRouteOver(GetParam().file);
     EXPECT_EQ(ran.out, GetParam().out);
     EXPECT_EQ(ran.messages, GetParam().messages);
     EXPECT_EQ(ran.status, GetParam().status);
@@ -159,7 +130,7 @@ TEST(RouteSettings, TakeTheAirAndTheWalls) {
     Settings settings;
     settings.air.density = 1.0;
     settings.roughness = 1;
-    const Ran ran = runOver("element;flow;size;length\nduct;1200;200;5\n", settings);
+    const RouteRunOver ran = runRouteOver("element;flow;size;length\nduct;1200;200;5\n", settings);
     EXPECT_EQ(ran.out, header + "duct;1200;200;5;;10,61;56,29;0,0299;8,424;42,12;42,12;\n");
 }
 
