@@ -5,13 +5,7 @@
 # Takes BUILD_DIR, ROOT, APP_ID, VERSION and ICON_SIZES (comma-separated).
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
-file(REMOVE_RECURSE ${ROOT})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
-    RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 
 set(usr ${ROOT}/usr)
 set(desktop_entry share/applications/${APP_ID}.desktop)

@@ -3,13 +3,7 @@
 # then standard input, an output file, one fitting and a usage error.
 # Takes BUILD_DIR, ROOT and ROUTES.
 
-file(REMOVE_RECURSE ${ROOT})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${ROOT} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
-    RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 set(command ${ROOT}/usr/bin/velor-calc)
 
 function(expect what actual expected)
