@@ -58,6 +58,18 @@ std::string columnsHelp() {
     return help;
 }
 
+// The options are the route's input columns after element, in their order.
+consteval bool optionsAreTheColumns() {
+    if (std::size(columnOptions) + 1 != std::size(velor::route::inputColumns))
+        return false;
+    for (std::size_t index = 0; index < std::size(columnOptions); ++index) {
+        if (velor::route::inputColumns[index + 1] != columnOptions[index].name)
+            return false;
+    }
+    return true;
+}
+static_assert(optionsAreTheColumns());
+
 // The air and the walls, as typed: a decimal comma or point.
 struct SettingTexts {
     std::string density = "1,2";

@@ -1,9 +1,9 @@
 #include "cli/fitting_report.h"
 
+#include "route/csv_format.h"
 #include "route/route_run.h"
 #include "route/row_figures_text.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -21,17 +21,6 @@ route::RowTexts textsOf(const std::string& element, const GivenColumns& given) {
 void printLine(std::FILE* out, const char* caption, const std::string& text) {
     if (!text.empty())
         std::fprintf(out, "%s: %s\n", caption, text.c_str());
-}
-
-// A CSV field of the one row written by hand: quoted, its quotes doubled.
-std::string quoted(const std::string& text) {
-    std::string field = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + '"';
 }
 
 } // namespace
@@ -63,14 +52,17 @@ int reportFittingAsCsv(const std::string& element, const GivenColumns& given,
                        const route::Settings& settings, std::FILE* out, std::FILE* messages) {
     // The row goes through the route's own reading and writing, so the two
     // cannot differ.
+    const route::CsvFormat format(';');
     std::string route = "element";
-    std::string row = quoted(element);
+    std::string row;
+    format.appendField(row, element);
     for (const std::string_view column : route::inputColumns) {
         const auto found = given.find(std::string(column));
         if (found == given.end())
             continue;
-        route += ';' + std::string(column);
-        row += ';' + quoted(found->second);
+        (route += ';') += column;
+        row += ';';
+        format.appendField(row, found->second);
     }
     route += '\n' + row + '\n';
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
