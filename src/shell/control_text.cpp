@@ -1,21 +1,7 @@
 #include "shell/control_text.h"
 
-#include "lookup/number_text.h"
-
 #include <QComboBox>
 #include <QLineEdit>
-
-double numberIn(const QString& text) {
-    return velor::parseNumber(text.toStdString());
-}
-
-QString displayed(double value) {
-    return QString::fromStdString(velor::displayText(value));
-}
-
-QString displayed(long double value) {
-    return QString::fromStdString(velor::displayText(value));
-}
 
 std::string textOf(const QComboBox& comboBox) {
     return comboBox.currentText().toStdString();
