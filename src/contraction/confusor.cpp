@@ -7,6 +7,7 @@ namespace velor {
 double confusorCoefficient(double angleDegrees, double relativeLength) {
     constexpr std::array<double, 4> angleAxis{10, 20, 30, 40};
     constexpr std::array<double, 3> lengthAxis{0.1, 0.15, 0.6};
+    static_assert(spans(angleAxis, confusorAngles) && lengthAxis.front() == confusorLengths.low);
     constexpr Grid<3, 4> coefficients{{
         {0.41, 0.34, 0.27, 0.24},
         {0.39, 0.29, 0.22, 0.18},

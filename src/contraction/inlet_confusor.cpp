@@ -8,6 +8,7 @@ double inletConfusorCoefficient(InletMounting mounting, double angleDegrees,
                                 double relativeLength) {
     constexpr std::array<double, 9> angleAxis{0, 10, 30, 45, 60, 90, 120, 150, 180};
     constexpr std::array<double, 4> lengthAxis{0.1, 0.25, 0.6, 1};
+    static_assert(spans(angleAxis, inletConfusorAngles) && spans(lengthAxis, inletConfusorLengths));
     constexpr Grid<4, 9> freeGrid{{
         {1.0, 0.82, 0.55, 0.45, 0.41, 0.40, 0.42, 0.46, 0.5},
         {1.0, 0.68, 0.30, 0.20, 0.16, 0.20, 0.28, 0.38, 0.5},

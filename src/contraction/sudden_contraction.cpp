@@ -7,6 +7,7 @@ namespace velor {
 double suddenContractionCoefficient(double areaRatio) {
     // No breakpoint at 0.9: the last interval runs from 0.8 to 1.
     constexpr std::array<double, 10> ratioAxis{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 1};
+    static_assert(spans(ratioAxis, suddenContractionRatios));
     constexpr std::array<double, 10> coefficients{0.5,  0.45, 0.4,  0.35, 0.3,
                                                   0.25, 0.2,  0.15, 0.1,  0};
 

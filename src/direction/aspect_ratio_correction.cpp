@@ -10,6 +10,7 @@ namespace velor {
 
 double aspectRatioCorrection(double sideA, double sideB) {
     constexpr std::array<double, 12> ratioAxis{0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 6, 7, 8};
+    static_assert(spans(ratioAxis, sideRatios));
     constexpr std::array<double, 12> corrections{1.1,  1.07, 1.04, 1.0,  0.95, 0.9,
                                                  0.83, 0.78, 0.75, 0.72, 0.71, 0.7};
     const double ratio = storedAsDouble(quotient(sideA, sideB));

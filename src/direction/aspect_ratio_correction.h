@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/table_range.h"
+
 #include <string_view>
 
 namespace velor {
@@ -8,6 +10,8 @@ namespace velor {
 // across the turn, b in the plane of the turn. The ratio a/b is held within
 // 0,25 to 8; C is rounded to three decimal places. Throws FloatError when b is
 // zero (an invalid operation when a is zero too).
+inline constexpr TableRange sideRatios{0.25, 8}; // a/b
+
 double aspectRatioCorrection(double sideA, double sideB);
 
 // Whether a side's text is worth computing from: it passes the text test and

@@ -19,6 +19,7 @@ double shownRadiusRatio(double radiusRatio) {
 
 double bendCoefficient(double angleDegrees, double radiusRatio, double correction) {
     constexpr std::array<double, 10> angleAxis{20, 30, 45, 60, 75, 90, 110, 130, 150, 180};
+    static_assert(spans(angleAxis, bendAngles));
     constexpr std::array<double, 10> tightBend{0.06, 0.09, 0.13, 0.16, 0.19,
                                                0.21, 0.24, 0.25, 0.27, 0.29};
     constexpr std::array<double, 10> wideBend{0.05, 0.07, 0.09, 0.12, 0.14,

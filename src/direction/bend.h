@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/table_range.h"
+
 namespace velor {
 
 // R/Dэкв of a rectangular bend: its radius R to the duct's axis over the
@@ -15,6 +17,11 @@ double shownRadiusRatio(double radiusRatio);
 // within 20 to 180) and R/Dэкв (below 2 the tighter row, 2 or more the wider
 // one, never between them), times the correction C of its section, rounded to
 // three decimal places after the multiplication.
+// The angles its table covers; and the R/Dэкв for which a smooth bend's two
+// rows still describe the fitting (R/Dэкв 0 is a sharp elbow).
+inline constexpr TableRange bendAngles{20, 180};
+inline constexpr TableRange bendRadiusRatios{0.5, 10};
+
 double bendCoefficient(double angleDegrees, double radiusRatio, double correction);
 
 } // namespace velor

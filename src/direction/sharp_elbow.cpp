@@ -12,6 +12,7 @@ bool passesElbowAngleTest(std::string_view text) {
 
 long double sharpElbowCoefficient(double angleDegrees, double correction) {
     constexpr std::array<double, 11> angleAxis{0, 20, 30, 45, 60, 75, 90, 110, 130, 150, 180};
+    static_assert(spans(angleAxis, sharpElbowAngles));
     constexpr std::array<double, 11> coefficients{0,   0.13, 0.16, 0.32, 0.56, 0.81,
                                                   1.2, 1.9,  2.6,  3.2,  3.6};
 

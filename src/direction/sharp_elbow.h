@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/table_range.h"
+
 #include <string_view>
 
 namespace velor {
@@ -13,6 +15,8 @@ bool passesElbowAngleTest(std::string_view text);
 // angle in degrees (held within 0 to 180): the table value rounded to three
 // decimal places, then times the correction C of its section. The product is
 // returned as formed, not rounded again.
+inline constexpr TableRange sharpElbowAngles{0, 180};
+
 long double sharpElbowCoefficient(double angleDegrees, double correction);
 
 } // namespace velor

@@ -8,6 +8,7 @@ namespace {
 
 // Both tables share the area-ratio rows.
 constexpr std::array<double, 6> ratioAxis{0.2, 0.25, 0.3, 0.4, 0.5, 0.6};
+static_assert(spans(ratioAxis, diffuserRatios));
 
 template <std::size_t Columns>
 double lookedUp(const std::array<double, Columns>& angleAxis,
@@ -25,6 +26,7 @@ double lookedUp(const std::array<double, Columns>& angleAxis,
 
 double roundCoefficient(double angleDegrees, double areaRatio) {
     constexpr std::array<double, 8> angleAxis{10, 12, 14, 16, 20, 24, 30, 40};
+    static_assert(spans(angleAxis, diffuserAngles));
     constexpr Grid<6, 8> coefficients{{
         {0.12, 0.14, 0.17, 0.19, 0.25, 0.32, 0.43, 0.61},
         {0.10, 0.12, 0.15, 0.17, 0.22, 0.28, 0.37, 0.49},
@@ -38,6 +40,7 @@ double roundCoefficient(double angleDegrees, double areaRatio) {
 
 double rectangularCoefficient(double angleDegrees, double areaRatio) {
     constexpr std::array<double, 10> angleAxis{10, 12, 14, 16, 18, 20, 24, 28, 32, 40};
+    static_assert(spans(angleAxis, diffuserAngles));
     constexpr Grid<6, 10> coefficients{{
         {0.14, 0.17, 0.20, 0.24, 0.28, 0.31, 0.40, 0.49, 0.59, 0.69},
         {0.13, 0.16, 0.18, 0.21, 0.24, 0.27, 0.35, 0.43, 0.52, 0.61},
