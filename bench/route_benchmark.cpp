@@ -10,16 +10,24 @@
 
 namespace {
 
+// Diagnostics are counted, not printed: printing is the command line's.
+class Counted : public velor::route::DiagnosticSink {
+public:
+    void report(const velor::route::Diagnostic&) override { ++count; }
+    long count = 0;
+};
+
 void routeRows(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     std::string route = generatedRoute(rows);
     std::FILE* nowhere = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         std::FILE* in = fmemopen(route.data(), route.size(), "r");
-        const auto status =
-            velor::route::runRoute(in, "route.csv", nowhere, nowhere, velor::route::Settings{});
+        Counted diagnostics;
+        const velor::route::RouteSummary summary =
+            velor::route::runRoute(in, nowhere, diagnostics, velor::route::Settings{});
         std::fclose(in);
-        if (status != velor::route::AllRowsWorkedOut)
+        if (!summary.finished || summary.failed > 0 || summary.notCounted > 0)
             state.SkipWithError("rows failed");
     }
     std::fclose(nowhere);

@@ -1,12 +1,12 @@
 #include "cli/command_line.h"
 
+#include "cli/exit_status.h"
 #include "cli/fitting_report.h"
 #include "cli/route_files.h"
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
+#include "cli/settings_options.h"
+#include "cli/usage_errors.h"
 #include "route/element.h"
-#include "route/route_run.h"
-#include "route/with_comma.h"
+#include "route/route_columns.h"
 
 #include <CLI/CLI.hpp>
 
@@ -58,49 +58,20 @@ std::string columnsHelp() {
     return help;
 }
 
-// The options are the route's input columns after element, in their order.
+// The options are the route's input columns after element, in their order;
+// a fitting on its own has no section to name.
 consteval bool optionsAreTheColumns() {
-    if (std::size(columnOptions) + 1 != std::size(velor::route::inputColumns))
+    constexpr std::size_t options = std::size(columnOptions);
+    if (options + 2 != std::size(velor::route::inputColumns) ||
+        velor::route::inputColumns[options + 1] != "section")
         return false;
-    for (std::size_t index = 0; index < std::size(columnOptions); ++index) {
+    for (std::size_t index = 0; index < options; ++index) {
         if (velor::route::inputColumns[index + 1] != columnOptions[index].name)
             return false;
     }
     return true;
 }
 static_assert(optionsAreTheColumns());
-
-// The air and the walls, as typed: a decimal comma or point.
-struct SettingTexts {
-    std::string density = "1,2";
-    std::string viscosity = "0,00001506";
-    std::string roughness = "0,1";
-};
-
-// A setting of the air or the walls; only the roughness may be zero.
-enum class Zero { Refused, Allowed };
-
-double settingValue(const std::string& text, const char* option, Zero zero) {
-    double value = 0;
-    try {
-        value = velor::parseNumber(velor::route::WithComma(text));
-    } catch (const velor::Failure&) {
-        throw CLI::ValidationError(option, "ожидается число, а не «" + text + "»");
-    }
-    if (zero == Zero::Refused && !(value > 0))
-        throw CLI::ValidationError(option, "должно быть больше нуля");
-    if (value < 0)
-        throw CLI::ValidationError(option, "не может быть отрицательным");
-    return value;
-}
-
-Settings settingsOf(const SettingTexts& texts) {
-    Settings settings;
-    settings.air.density = settingValue(texts.density, "--density", Zero::Refused);
-    settings.air.viscosity = settingValue(texts.viscosity, "--viscosity", Zero::Refused);
-    settings.roughness = settingValue(texts.roughness, "--roughness", Zero::Allowed);
-    return settings;
-}
 
 void speakRussian(CLI::App& app) {
     auto formatter = std::make_shared<CLI::Formatter>();
@@ -114,14 +85,17 @@ void speakRussian(CLI::App& app) {
     app.formatter(formatter);
     app.option_defaults()->group("Параметры");
     app.set_help_flag("-h,--help", "показать эту справку и выйти")->group("Параметры");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string("velor-calc: ") + error.what() + "\nСправка: velor-calc --help\n";
+    app.set_version_flag("-v,--version", "velor-calc " VELOR_VERSION, "показать версию и выйти")
+        ->group("Параметры");
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+        return "velor-calc: " + velor::cli::usageMessage(error, *failed) +
+               "\nСправка: velor-calc --help\n";
     });
 }
 
 // Which command ran, and what it was given.
 struct Request {
-    SettingTexts settings;
+    velor::cli::SettingTexts settings;
     std::string element;
     GivenColumns given;
     bool csv = false;
@@ -204,15 +178,15 @@ int runCommandLine(int argc, char** argv) {
 
     if (argc < 2) {
         std::fputs(app.help().c_str(), stderr);
-        return velor::route::UsageError;
+        return velor::cli::UsageError;
     }
     Settings settings;
     try {
         app.parse(argc, argv);
-        settings = settingsOf(request.settings);
+        settings = velor::cli::settingsOf(request.settings);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
-        return status == 0 ? 0 : velor::route::UsageError;
+        return status == 0 ? 0 : velor::cli::UsageError;
     }
     if (request.element.empty())
         return velor::cli::runRouteFiles(request.routeFile, request.output, settings);

@@ -1,5 +1,17 @@
 #include "cli/command_line.h"
 
+#include <csignal>
+#include <cstdio>
+#include <new>
+
 int main(int argc, char* argv[]) {
-    return runCommandLine(argc, argv);
+    // A reader that goes away (a closed pipe) is a failed write to report and
+    // stop at, not a signal that ends the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("velor-calc: не хватает памяти\n", stderr);
+        return 2;
+    }
 }

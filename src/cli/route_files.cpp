@@ -1,11 +1,15 @@
 #include "cli/route_files.h"
 
+#include "cli/diagnostic_printer.h"
+#include "cli/exit_status.h"
 #include "route/route_run.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -31,7 +35,7 @@ bool sameFile(std::FILE* first, std::FILE* second) {
 
 int refused(const char* why, const std::string& file) {
     std::fprintf(stderr, why, file.c_str());
-    return route::UsageError;
+    return UsageError;
 }
 
 } // namespace
@@ -46,8 +50,9 @@ int runRouteFiles(const std::string& route, const std::string& output,
 
     // Opened for appending: emptied only once it is known not to be the route
     // itself, which would be lost.
-    File openedOut(output.empty() ? nullptr : std::fopen(output.c_str(), "ab"), std::fclose);
-    if (!output.empty() && !openedOut)
+    const bool toStdout = output.empty() || output == "-";
+    File openedOut(toStdout ? nullptr : std::fopen(output.c_str(), "ab"), std::fclose);
+    if (!toStdout && !openedOut)
         return refused("velor-calc: не удалось открыть для записи %s\n", output);
     if (openedOut) {
         if (sameFile(in, openedOut.get()))
@@ -55,7 +60,16 @@ int runRouteFiles(const std::string& route, const std::string& output,
         if (regularFile(openedOut.get()) && ftruncate(fileno(openedOut.get()), 0) != 0)
             return refused("velor-calc: не удалось записать %s\n", output);
     }
-    return route::runRoute(in, route, openedOut ? openedOut.get() : stdout, stderr, settings);
+    DiagnosticPrinter printer(route, output, stderr);
+    const route::RouteSummary summary =
+        route::runRoute(in, openedOut ? openedOut.get() : stdout, printer, settings);
+    if (summary.finished && openedOut && std::fclose(openedOut.release()) != 0) {
+        printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+        return UsageError;
+    }
+    if (summary.finished)
+        printer.summarize(summary);
+    return statusOf(summary);
 }
 
 } // namespace velor::cli

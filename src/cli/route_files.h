@@ -7,7 +7,7 @@
 namespace velor::cli {
 
 // `velor-calc route FILE -o OUT`: the route read from FILE ("-" for standard
-// input) and written to OUT (standard output when empty). OUT is emptied only
+// input) and written to OUT (standard output when empty or "-"). OUT is emptied only
 // once it is known not to be the route itself. Returns the exit status.
 int runRouteFiles(const std::string& route, const std::string& output,
                   const route::Settings& settings);

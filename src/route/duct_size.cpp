@@ -22,11 +22,10 @@ std::string_view trimmed(std::string_view text) {
 }
 
 [[noreturn]] void notASize(std::string_view text, std::string_view column) {
+    const std::string seen = std::string(column) + " «" + std::string(text) + "»: ";
     if (!text.empty() && text.front() == '-')
-        throw RowError("отрицательный размер «" + std::string(text) + "» в столбце " +
-                       std::string(column));
-    throw RowError("размер «" + std::string(text) + "» в столбце " + std::string(column) +
-                   " не понят: ожидается диаметр в мм (200) или стороны a×b в мм (400x200)");
+        throw RowError(seen + "размер не может быть отрицательным");
+    throw RowError(seen + "ожидается диаметр в мм (200) или стороны a×b в мм (400x200)");
 }
 
 } // namespace
@@ -65,7 +64,9 @@ std::string metresOf(std::string_view millimetres, std::string_view column) {
     return metres;
 }
 
-DuctSize ductSizeOf(std::string_view text, std::string_view column) {
+namespace {
+
+DuctSize sidesOf(std::string_view text, std::string_view column) {
     DuctSize size;
     std::size_t cross = std::string_view::npos;
     std::size_t crossLength = 0;
@@ -86,6 +87,25 @@ DuctSize ductSizeOf(std::string_view text, std::string_view column) {
     size.second = metresOf(text.substr(cross + crossLength), column);
     size.a = parseNumber(size.first);
     size.b = parseNumber(size.second);
+    return size;
+}
+
+// Sides of zero are no duct; sides below a millimetre are metres typed where
+// millimetres belong.
+void checkSides(const DuctSize& size, std::string_view text, std::string_view column) {
+    const std::string seen = std::string(column) + " «" + std::string(text) + "»: ";
+    if (size.a == 0 || size.b == 0)
+        throw RowError(seen + "размер должен быть больше нуля");
+    constexpr double millimetre = 0.001;
+    if (size.a < millimetre || size.b < millimetre)
+        throw RowError(seen + "сечение задаётся в мм, например 200 или 400x200");
+}
+
+} // namespace
+
+DuctSize ductSizeOf(std::string_view text, std::string_view column) {
+    DuctSize size = sidesOf(text, column);
+    checkSides(size, text, column);
     return size;
 }
 

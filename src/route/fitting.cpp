@@ -1,14 +1,20 @@
 #include "route/fitting.h"
 
+#include "contraction/confusor.h"
 #include "contraction/contraction_readouts.h"
+#include "contraction/sudden_contraction.h"
+#include "direction/aspect_ratio_correction.h"
 #include "direction/bend.h"
 #include "direction/direction_readouts.h"
+#include "direction/sharp_elbow.h"
 #include "direction/z_elbow.h"
 #include "expansion/expansion_readouts.h"
+#include "expansion/sudden_expansion.h"
 #include "geometry/transition_search.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "route/row_checks.h"
 #include "route/row_error.h"
 
 namespace velor::route {
@@ -24,28 +30,53 @@ constexpr std::string_view bendRatioCaption = "R/Dэкв";
 constexpr std::string_view correctionCaption = "коэффициент C";
 constexpr std::string_view zElbowRatioCaption = "l/b";
 
-constexpr std::string_view correctionNotGiven = "коэффициент C должен быть больше нуля";
+constexpr std::string_view correctionNotGiven = "c: коэффициент C должен быть больше нуля";
 
-[[noreturn]] void missing(std::string_view what) {
-    throw RowError("не хватает данных: " + std::string(what));
+// What each element needs, said when it lacks it.
+constexpr std::string_view inletConfusorNeeds =
+    "не хватает данных: для inlet-confusor нужны angle и n, или size, size2 и length либо angle";
+constexpr std::string_view confusorNeeds =
+    "не хватает данных: для confusor нужны angle и n, или size, size2 и length либо angle";
+constexpr std::string_view diffuserNeeds =
+    "не хватает данных: для diffuser нужны angle и n, или size, size2 и length либо angle";
+constexpr std::string_view contractionNeeds =
+    "не хватает данных: для contraction нужен n (F2/F1) или size и size2";
+constexpr std::string_view expansionNeeds =
+    "не хватает данных: для expansion нужен n (F1/F2) или size и size2";
+constexpr std::string_view bendNeeds =
+    "не хватает данных: для bend нужны angle и n (R/Dэкв), или angle, radius и size";
+constexpr std::string_view elbowNeeds = "не хватает данных: для elbow нужен angle";
+constexpr std::string_view zElbowNeeds =
+    "не хватает данных: для z-elbow нужен n (l/b), или length и size";
+constexpr std::string_view otherNeeds = "не хватает данных: для other нужен zeta";
+
+// Where a transition's sections go against its element: the window asks
+// "Все равно?", and here no one can answer.
+constexpr std::string_view widensNotNarrows =
+    "сечение на выходе больше, чем на входе: это расширение (%s), а не сужение";
+constexpr std::string_view narrowsNotWidens =
+    "сечение на выходе меньше, чем на входе: это сужение (%s), а не расширение";
+
+// Hints on what a table input was made from.
+constexpr std::string_view inDegrees = "angle задаётся в градусах";
+constexpr std::string_view fromSections = "получено из size, size2 (мм) и length (м) или angle";
+
+[[noreturn]] void fail(std::string_view message) {
+    throw RowError(std::string(message));
 }
 
-// A message box's text on one line.
-std::string oneLine(std::string_view text) {
-    std::string line(text);
-    for (char& c : line)
-        if (c == '\r')
-            c = ' ';
-    return line;
+[[noreturn]] void swapped(std::string_view message, std::string_view fits) {
+    std::string text(message);
+    text.replace(text.find("%s"), 2, fits);
+    throw RowError(text);
 }
 
-// The coefficient shown; else the row fails with the calculator's own request
-// for an input, or with why not.
-std::string coefficientOf(const Readout& readout,
-                          std::string_view whyNot = "не хватает данных для К.М.С.") {
+// The coefficient shown; else the row fails with why not: what the element
+// needs, or a reason of its own.
+std::string coefficientOf(const Readout& readout, std::string_view whyNot) {
     if (readout.shown)
         return *readout.shown;
-    throw RowError(oneLine(readout.asks() ? readout.request : whyNot));
+    fail(whyNot);
 }
 
 SectionTexts sectionTextsOf(const DuctSize& size) {
@@ -60,16 +91,16 @@ bool hasSections(const FittingTexts& texts) {
 
 // What a gradual search is given: the length ("длина->угол"), else the angle
 // ("угол->длина").
-GivenText givenOf(const FittingTexts& texts) {
+GivenText givenOf(const FittingTexts& texts, std::string_view needs) {
     if (!texts.length.empty())
         return {texts.length, false};
     if (!texts.angle.empty())
         return {texts.angle, true};
-    missing("для перехода по сечениям нужен length или angle");
+    fail(needs);
 }
 
 [[noreturn]] void sectionsFailTheirTest() {
-    throw RowError("сечение size или size2 не прошло проверку: размеры должны быть больше нуля");
+    fail("size, size2: размеры сечений должны быть больше нуля");
 }
 
 TransitionSections sectionsOf(const FittingTexts& texts, SectionUse use) {
@@ -86,16 +117,34 @@ struct TransitionInputs {
     std::string ratio;
 };
 
-TransitionInputs confusorSearch(const FittingTexts& texts, Fitting& fitting) {
+TransitionInputs confusorSearch(const FittingTexts& texts, std::string_view needs,
+                                Fitting& fitting) {
     const TransitionSections sections = sectionsOf(texts, SectionUse::WithEquivalentDiameter);
     if (contractionLooksSwapped(sections))
-        fitting.warnings.push_back(oneLine(confusorDoubt));
+        swapped(widensNotNarrows, "diffuser");
     TransitionInputs inputs;
-    inputs.ratio = *confusorInputs(sections, givenOf(texts),
+    inputs.ratio = *confusorInputs(sections, givenOf(texts, needs),
                                    [&inputs](const std::string& angle) { inputs.angle = angle; });
     fitting.derived.push_back({angleCaption, inputs.angle});
     fitting.derived.push_back({confusorRatioCaption, inputs.ratio});
     return inputs;
+}
+
+// The angle and n a confusor's table is looked up with: typed, or found from
+// its sections.
+TransitionInputs confusorTableInputs(const FittingTexts& texts, std::string_view needs,
+                                     TableRange angles, TableRange lengths, Fitting& fitting) {
+    if (texts.n.empty() && hasSections(texts)) {
+        TransitionInputs inputs = confusorSearch(texts, needs, fitting);
+        checkInTable("angle", inputs.angle, angles, fromSections, fitting.warnings);
+        checkInTable("n", inputs.ratio, lengths, fromSections, fitting.warnings);
+        return inputs;
+    }
+    if (texts.angle.empty() || texts.n.empty())
+        fail(needs);
+    checkInTable("angle", texts.angle, angles, inDegrees, fitting.warnings);
+    checkInTable("n", texts.n, lengths, "n = l/D", fitting.warnings);
+    return {std::string(texts.angle), std::string(texts.n)};
 }
 
 std::string inletConfusor(const FittingTexts& texts, Fitting& fitting) {
@@ -103,26 +152,29 @@ std::string inletConfusor(const FittingTexts& texts, Fitting& fitting) {
     if (texts.mounting == "free")
         mounting = InletMounting::Free;
     else if (!texts.mounting.empty() && texts.mounting != "flush")
-        throw RowError("mounting: ожидается flush или free, а не «" + std::string(texts.mounting) +
-                       "»");
-    if (texts.n.empty() && hasSections(texts)) {
-        const TransitionInputs inputs = confusorSearch(texts, fitting);
-        return coefficientOf(inletConfusorReadout(mounting, inputs.angle, inputs.ratio));
-    }
-    return coefficientOf(inletConfusorReadout(mounting, texts.angle, texts.n));
+        fail("mounting «" + std::string(texts.mounting) + "»: ожидается flush или free");
+    const TransitionInputs inputs = confusorTableInputs(
+        texts, inletConfusorNeeds, inletConfusorAngles, inletConfusorLengths, fitting);
+    return coefficientOf(inletConfusorReadout(mounting, inputs.angle, inputs.ratio),
+                         inletConfusorNeeds);
 }
 
 std::string confusor(const FittingTexts& texts, Fitting& fitting) {
-    if (texts.n.empty() && hasSections(texts)) {
-        const TransitionInputs inputs = confusorSearch(texts, fitting);
-        return coefficientOf(confusorReadout(inputs.angle, inputs.ratio));
-    }
-    return coefficientOf(confusorReadout(texts.angle, texts.n));
+    const TransitionInputs inputs =
+        confusorTableInputs(texts, confusorNeeds, confusorAngles, confusorLengths, fitting);
+    return coefficientOf(confusorReadout(inputs.angle, inputs.ratio), confusorNeeds);
+}
+
+// A ratio of the narrow section to the wide one above 1: the sections were
+// given the other way round.
+void checkNarrowOverWide(std::string_view ratio, std::string_view caption, std::string_view fits) {
+    if (ratio.empty() || parseNumber(ratio) <= 1)
+        return;
+    fail("n = " + std::string(ratio) + " больше 1: " + std::string(caption) +
+         " — меньшее сечение к большему; n > 1 — это " + std::string(fits));
 }
 
 std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
-    constexpr std::string_view inputsMissing =
-        "нужны angle и n, или size, size2 и length либо angle";
     if (texts.n.empty() && hasSections(texts)) {
         // The window's note: the rectangular table only between two rectangles.
         const auto section = !texts.size->round && !texts.size2->round
@@ -130,21 +182,29 @@ std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
                                  : DiffuserSection::Round;
         const TransitionSections sections = sectionsOf(texts, SectionUse::AreaAndSize);
         if (expansionLooksSwapped(sections))
-            fitting.warnings.push_back(oneLine(diffuserDoubt));
+            swapped(narrowsNotWidens, "confusor");
         std::string angle;
-        const std::string ratio = *diffuserInputs(
-            sections, givenOf(texts), [&angle](const std::string& shown) { angle = shown; });
+        const std::string ratio =
+            *diffuserInputs(sections, givenOf(texts, diffuserNeeds),
+                            [&angle](const std::string& shown) { angle = shown; });
         fitting.derived.push_back({angleCaption, angle});
         fitting.derived.push_back({diffuserRatioCaption, ratio});
-        return coefficientOf(diffuserReadout(section, angle, ratio), inputsMissing);
+        checkInTable("angle", angle, diffuserAngles, fromSections, fitting.warnings);
+        checkInTable("n", ratio, diffuserRatios, fromSections, fitting.warnings);
+        return coefficientOf(diffuserReadout(section, angle, ratio), diffuserNeeds);
     }
+    if (texts.angle.empty() || texts.n.empty())
+        fail(diffuserNeeds);
+    checkNarrowOverWide(texts.n, "n=F1/F2 диффузора", "сужение (confusor)");
+    checkInTable("angle", texts.angle, diffuserAngles, inDegrees, fitting.warnings);
+    checkInTable("n", texts.n, diffuserRatios, "n = F1/F2", fitting.warnings);
     bool rectangular = texts.shape == "rect";
     if (texts.size)
         rectangular = !texts.size->round && (!texts.size2 || !texts.size2->round);
     return coefficientOf(
         diffuserReadout(rectangular ? DiffuserSection::Rectangular : DiffuserSection::Round,
                         texts.angle, texts.n),
-        inputsMissing);
+        diffuserNeeds);
 }
 
 // "Внезапное сужение" and "Внезапное расширение": n as typed, or the ratio of
@@ -153,24 +213,35 @@ std::string diffuser(const FittingTexts& texts, Fitting& fitting) {
 std::string suddenChange(SuddenChange change, const FittingTexts& texts, Fitting& fitting) {
     const bool contraction = change == SuddenChange::Contraction;
     const auto readout = contraction ? suddenContractionReadout : suddenExpansionReadout;
-    if (!texts.n.empty() || !hasSections(texts))
-        return coefficientOf(readout(texts.n));
+    const std::string_view needs = contraction ? contractionNeeds : expansionNeeds;
+    const TableRange ratios = contraction ? suddenContractionRatios : suddenExpansionRatios;
+    if (!texts.n.empty() || !hasSections(texts)) {
+        if (contraction)
+            checkNarrowOverWide(texts.n, "F2/F1 сужения", "расширение (expansion)");
+        else
+            checkNarrowOverWide(texts.n, "F1/F2 расширения", "сужение (contraction)");
+        if (!texts.n.empty())
+            checkInTable("n", texts.n, ratios, {}, fitting.warnings);
+        return coefficientOf(readout(texts.n), needs);
+    }
 
     const std::optional<PlainAreas> areas =
         readPlainAreas(sectionTextsOf(*texts.size), sectionTextsOf(*texts.size2));
     if (!areas)
         sectionsFailTheirTest();
     const SuddenRatio ratio = suddenRatioOf(change, *areas);
-    if (ratio.looksSwapped())
-        fitting.warnings.push_back(
-            oneLine(contraction ? suddenContractionDoubt : suddenExpansionDoubt));
+    if (ratio.looksSwapped()) {
+        if (contraction)
+            swapped(widensNotNarrows, "expansion");
+        swapped(narrowsNotWidens, "contraction");
+    }
     try {
         const std::string ratioText = suddenRatioText(ratio);
         fitting.derived.push_back(
             {contraction ? contractionRatioCaption : expansionRatioCaption, ratioText});
-        return coefficientOf(readout(ratioText));
+        return coefficientOf(readout(ratioText), needs);
     } catch (const Failure&) {
-        throw RowError(std::string(suddenChangeFailed));
+        fail(suddenChangeFailed);
     }
 }
 
@@ -180,53 +251,106 @@ std::string correctionOfSize(const DuctSize& size, Fitting& fitting) {
     if (!correction)
         sectionsFailTheirTest();
     fitting.derived.push_back({correctionCaption, *correction});
+    checkInTable("a/b", displayText(storedAsDouble(quotient(size.a, size.b))), sideRatios,
+                 "size задаётся как a×b, b — сторона в плоскости поворота", fitting.warnings);
     return *correction;
 }
 
+// What a turn's section is, where the row says it: shape and C must agree
+// with each other and with its size, and are never passed over.
+void checkTurnSection(const FittingTexts& texts) {
+    if (texts.size) {
+        if (texts.size->round && !texts.correction.empty())
+            fail("c задан, а сечение size круглое: у круглого сечения C = 1");
+        return;
+    }
+    if (texts.shape == "rect" && texts.correction.empty())
+        fail("shape rect: для прямоугольного сечения нужен size (a×b, мм) или c");
+    if (texts.shape == "round" && !texts.correction.empty())
+        fail("c задан, а shape round: у круглого сечения C = 1");
+}
+
+// The text a step derived under a caption, if it did.
+std::optional<std::string_view> derivedText(const Fitting& fitting, std::string_view caption) {
+    for (const Derived& derived : fitting.derived)
+        if (derived.caption == caption)
+            return derived.text;
+    return std::nullopt;
+}
+
+// R/Dэкв picks one of the bend's two rows; far from them the bend is not the
+// fitting its table describes.
+void checkRadiusRatio(std::string_view text, bool fromRadius, Fitting& fitting) {
+    double ratio = 0;
+    try {
+        ratio = parseNumber(text);
+    } catch (const Failure&) {
+        return;
+    }
+    if (bendRadiusRatios.holds(ratio))
+        return;
+    std::string warning = "R/Dэкв = " + std::string(text) +
+                          " вне 0,5…10, где таблица отвода описывает фасонную часть";
+    if (ratio == 0)
+        warning += "; R/Dэкв 0 — это колено (elbow), а не отвод";
+    if (fromRadius)
+        warning += "; radius задаётся в м";
+    fitting.warnings.push_back(std::move(warning));
+}
+
 std::string bend(const FittingTexts& texts, Fitting& fitting) {
+    checkTurnSection(texts);
     const auto keepRatio = [&fitting](const std::string& ratio) {
         fitting.derived.push_back({bendRatioCaption, ratio});
     };
     const bool rectangularSize = texts.size && !texts.size->round;
-    if (rectangularSize && !texts.radius.empty()) {
+    const bool fromRadius = texts.size && !texts.radius.empty();
+    if (texts.angle.empty() || (!fromRadius && texts.n.empty()))
+        fail(bendNeeds);
+    checkInTable("angle", texts.angle, bendAngles, inDegrees, fitting.warnings);
+    if (rectangularSize && !texts.correction.empty())
+        fitting.warnings.push_back("c не учтён: C отвода берётся из сторон size");
+    std::string coefficient;
+    if (rectangularSize && fromRadius) {
         // The sides win over a typed C, and R/Dэкв follows from R and them. The
         // list's own text is replaced by theirs, so any will do until then.
         const std::string correction = correctionOfSize(*texts.size, fitting);
-        return coefficientOf(
+        coefficient = coefficientOf(
             bendReadout({texts.angle, texts.n.empty() ? "1" : texts.n, true, texts.size->first,
                          texts.size->second, texts.radius, correction},
                         keepRatio),
-            "нужен angle");
-    }
-    if (texts.size && texts.size->round && !texts.radius.empty()) {
+            bendNeeds);
+    } else if (fromRadius) {
         // A round section's Dэкв is its diameter; the look-up takes the
         // unrounded R/Dэкв, as it does from a rectangle's sides.
-        if (texts.angle.empty())
-            missing("нужен angle");
         const double angle = parseNumber(texts.angle);
         const double radiusRatio = storedAsDouble(
             quotient(parseNumber(texts.radius), static_cast<long double>(texts.size->a)));
         keepRatio(displayText(shownRadiusRatio(radiusRatio)));
-        return displayText(bendCoefficient(angle, radiusRatio, 1));
-    }
-    if (rectangularSize) {
+        coefficient = displayText(bendCoefficient(angle, radiusRatio, 1));
+    } else if (rectangularSize) {
         const std::string correction = correctionOfSize(*texts.size, fitting);
-        return coefficientOf(
+        coefficient = coefficientOf(
             bendReadout({texts.angle, texts.n, true, "", "", "", correction}, keepRatio),
-            "нужны angle и n (R/Dэкв), или radius и size");
+            bendNeeds);
+    } else {
+        const bool typedCorrection = !texts.size && !texts.correction.empty();
+        coefficient = coefficientOf(
+            bendReadout({texts.angle, texts.n, typedCorrection, "", "", "", texts.correction},
+                        keepRatio),
+            typedCorrection ? correctionNotGiven : bendNeeds);
     }
-    const bool typedCorrection = !texts.size && !texts.correction.empty();
-    return coefficientOf(
-        bendReadout({texts.angle, texts.n, typedCorrection, "", "", "", texts.correction},
-                    keepRatio),
-        "нужны angle и n (R/Dэкв), или radius и size");
+    const std::optional<std::string_view> ratio = derivedText(fitting, bendRatioCaption);
+    checkRadiusRatio(ratio && fromRadius ? *ratio : texts.n, fromRadius, fitting);
+    return coefficient;
 }
 
 // C of an elbow: 1 for a round section; from a rectangle's sides as the side
 // edits write it, unless C is typed after them; or typed for a fitting given
 // without a size.
 std::optional<std::string> elbowCorrection(const FittingTexts& texts, Fitting& fitting) {
-    if (!texts.correction.empty() && (!texts.size || !texts.size->round))
+    checkTurnSection(texts);
+    if (!texts.correction.empty())
         return std::string(texts.correction);
     if (texts.size && !texts.size->round)
         return correctionOfSize(*texts.size, fitting);
@@ -235,9 +359,14 @@ std::optional<std::string> elbowCorrection(const FittingTexts& texts, Fitting& f
 
 std::string elbow(const FittingTexts& texts, Fitting& fitting) {
     const std::optional<std::string> correction = elbowCorrection(texts, fitting);
+    if (texts.angle.empty())
+        fail(elbowNeeds);
+    checkInTable("angle", texts.angle, sharpElbowAngles, inDegrees, fitting.warnings);
     const Readout readout =
         sharpElbowReadout({texts.angle, correction.has_value(), correction.value_or("")});
-    return coefficientOf(readout, readout.emptied() ? "нужен angle" : correctionNotGiven);
+    return coefficientOf(readout, readout.emptied() ? "angle «" + std::string(texts.angle) +
+                                                          "»: ожидается угол от 0 до 180 градусов"
+                                                    : std::string(correctionNotGiven));
 }
 
 std::string zElbow(const FittingTexts& texts, Fitting& fitting) {
@@ -250,27 +379,31 @@ std::string zElbow(const FittingTexts& texts, Fitting& fitting) {
         const DuctSize& size = *texts.size;
         const std::string_view sideB = size.round ? size.first : size.second;
         const std::string ratio = zElbowRatioText(texts.length, sideB);
+        checkInTable(zElbowRatioCaption, ratio, zElbowLengthRatios,
+                     "length задаётся в м, size — в мм", fitting.warnings);
         if (!correction) {
             keepRatio(ratio);
-            return coefficientOf(zElbowReadout({ratio, false, "", "", ""}, keepRatio));
+            return coefficientOf(zElbowReadout({ratio, false, "", "", ""}, keepRatio), zElbowNeeds);
         }
         return coefficientOf(
             zElbowReadout({ratio, true, *correction, texts.length, sideB}, keepRatio),
             correctionNotGiven);
     }
-    // The round look-up, or its request for l/b when there is none.
-    if (!correction || texts.n.empty())
-        return coefficientOf(zElbowReadout({texts.n, false, "", "", ""}, keepRatio));
+    if (texts.n.empty())
+        fail(zElbowNeeds);
+    checkInTable("n", texts.n, zElbowLengthRatios, "n = l/b", fitting.warnings);
+    if (!correction)
+        return coefficientOf(zElbowReadout({texts.n, false, "", "", ""}, keepRatio), zElbowNeeds);
     // l/b typed with a C of its own: the window derives l/b from the sides then,
     // so the look-up is called with the typed ratio directly.
     if (!passesTextTest(*correction))
-        throw RowError(std::string(correctionNotGiven));
+        fail(correctionNotGiven);
     return displayText(zElbowCoefficient(parseNumber(texts.n), parseNumber(*correction)));
 }
 
 std::string other(const FittingTexts& texts) {
     if (texts.zeta.empty())
-        missing("для other нужен zeta");
+        fail(otherNeeds);
     return displayText(parseNumber(texts.zeta));
 }
 

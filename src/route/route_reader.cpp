@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace velor::route {
 namespace {
@@ -84,6 +85,7 @@ void RouteReader::finish() {
     if (!m_started && !m_headerLine.empty())
         start(m_headerLine);
     csv_fini(&m_parser, onField, onRowEnd, this);
+    rethrowFromRows();
 }
 
 void RouteReader::start(std::string_view headerLine) {
@@ -109,6 +111,7 @@ void RouteReader::parseLine(std::string_view line) {
     }
     const std::size_t parsed =
         csv_parse(&m_parser, line.data(), line.size(), onField, onRowEnd, this);
+    rethrowFromRows();
     if (parsed != line.size()) {
         // Only a field grown too long stops libcsv (it is not strict): the field
         // is dropped with the rest of its line, the row goes on from the next.
@@ -118,16 +121,35 @@ void RouteReader::parseLine(std::string_view line) {
     }
 }
 
-void RouteReader::onField(void* text, std::size_t size, void* reader) {
+// libcsv is C: nothing may unwind through it. What the rows throw is kept,
+// the rest of the line is passed over, and it is thrown once libcsv returns.
+void RouteReader::onField(void* text, std::size_t size, void* reader) noexcept {
     auto& self = *static_cast<RouteReader*>(reader);
-    self.m_rows.nextField().assign(text ? static_cast<const char*>(text) : "", size);
+    if (self.m_rowsFailed)
+        return;
+    try {
+        self.m_rows.nextField().assign(text ? static_cast<const char*>(text) : "", size);
+    } catch (...) {
+        self.m_rowsFailed = std::current_exception();
+    }
 }
 
-void RouteReader::onRowEnd(int, void* reader) {
+void RouteReader::onRowEnd(int, void* reader) noexcept {
     auto& self = *static_cast<RouteReader*>(reader);
-    self.m_rows.endRow(self.m_rowStart, self.m_cut);
+    if (self.m_rowsFailed)
+        return;
+    try {
+        self.m_rows.endRow(self.m_rowStart, self.m_cut);
+    } catch (...) {
+        self.m_rowsFailed = std::current_exception();
+    }
     self.m_cut = false;
     self.m_awaitingRow = true;
+}
+
+void RouteReader::rethrowFromRows() {
+    if (m_rowsFailed)
+        std::rethrow_exception(std::exchange(m_rowsFailed, nullptr));
 }
 
 } // namespace velor::route

@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ private:
     void initParser();
     void start(std::string_view headerLine);
     void parseLine(std::string_view line);
-    static void onField(void* text, std::size_t size, void* reader);
-    static void onRowEnd(int terminator, void* reader);
+    static void onField(void* text, std::size_t size, void* reader) noexcept;
+    static void onRowEnd(int terminator, void* reader) noexcept;
+    void rethrowFromRows();
 
     Rows& m_rows;
     csv_parser m_parser{};
@@ -61,10 +63,11 @@ private:
     bool m_delimiterGiven = false;
     bool m_crlf = false;
     bool m_byteOrderMark = false;
-    bool m_cut = false;        // the row being parsed lost a part of a field
-    long m_line = 0;           // the line being parsed
-    long m_rowStart = 0;       // the line the row being parsed started on
-    bool m_awaitingRow = true; // no field of the next row seen yet
+    bool m_cut = false;              // the row being parsed lost a part of a field
+    long m_line = 0;                 // the line being parsed
+    long m_rowStart = 0;             // the line the row being parsed started on
+    bool m_awaitingRow = true;       // no field of the next row seen yet
+    std::exception_ptr m_rowsFailed; // thrown by m_rows inside libcsv's callbacks
 };
 
 } // namespace velor::route

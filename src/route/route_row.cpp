@@ -3,7 +3,9 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "route/carry_down.h"
 #include "route/route_columns.h"
+#include "route/row_checks.h"
 #include "route/row_error.h"
 #include "route/with_comma.h"
 
@@ -14,14 +16,46 @@
 namespace velor::route {
 namespace {
 
-// A figure of its column that must not be negative; nothing when the column is empty.
-std::optional<double> amountIn(std::string_view text, std::string_view column) {
+// The number columns of a fitting, each with what it holds, for the message
+// when its text is no number.
+struct NumberColumn {
+    std::string_view RowTexts::*text;
+    std::string_view name;
+    std::string_view holds;
+};
+constexpr NumberColumn fittingNumbers[] = {
+    {&RowTexts::angle, "angle", "угол в градусах"},
+    {&RowTexts::n, "n", "отношение из таблицы элемента"},
+    {&RowTexts::radius, "radius", "радиус в м"},
+    {&RowTexts::correction, "c", "поправочный коэффициент C"},
+    {&RowTexts::zeta, "zeta", "К.М.С."},
+};
+
+[[noreturn]] void notANumber(std::string_view column, std::string_view text,
+                             std::string_view holds) {
+    throw RowError(std::string(column) + " «" + std::string(text) + "»: ожидается число — " +
+                   std::string(holds));
+}
+
+// A number column's value; nothing when the column is empty.
+std::optional<double> numberIn(std::string_view text, std::string_view column,
+                               std::string_view holds) {
     if (text.empty())
         return std::nullopt;
-    const double value = parseNumber(text);
-    if (value < 0)
-        throw RowError("отрицательное значение в столбце " + std::string(column) + ": «" +
-                       std::string(text) + "»");
+    try {
+        return parseNumber(WithComma(text));
+    } catch (const ConversionError&) {
+        notANumber(column, text, holds);
+    }
+}
+
+// The same for a figure that must not be negative.
+std::optional<double> amountIn(std::string_view text, std::string_view column,
+                               std::string_view holds) {
+    const std::optional<double> value = numberIn(text, column, holds);
+    if (value && *value < 0)
+        throw RowError(std::string(column) + " «" + std::string(text) +
+                       "»: не может быть отрицательным");
     return value;
 }
 
@@ -55,6 +89,15 @@ std::optional<DuctSize> sizeIn(std::string_view text, std::string_view column) {
     return memory.of(text, column);
 }
 
+// A size the row gives itself: read, and looked at.
+std::optional<DuctSize> ownSizeIn(std::string_view text, std::string_view column,
+                                  Warnings& warnings) {
+    std::optional<DuctSize> size = sizeIn(text, column);
+    if (size)
+        checkSize(*size, text, column, warnings);
+    return size;
+}
+
 // The section a fitting's coefficient refers to: the narrow one of a
 // transition, else the one the flow enters.
 const DuctSize* referenceSection(const FittingTexts& texts) {
@@ -65,14 +108,31 @@ const DuctSize* referenceSection(const FittingTexts& texts) {
     return &*texts.size;
 }
 
+// shape must agree with a size the row gives.
+void checkShape(std::string_view shape, const std::optional<DuctSize>& size,
+                std::string_view sizeText) {
+    if (shape.empty())
+        return;
+    if (shape != "round" && shape != "rect")
+        throw RowError("shape «" + std::string(shape) + "»: ожидается round или rect");
+    if (size && size->round != (shape == "round"))
+        throw RowError("shape «" + std::string(shape) + "», а size «" + std::string(sizeText) +
+                       (size->round ? "» — круглое сечение" : "» — прямоугольное сечение"));
+}
+
 void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
                  const std::optional<DuctSize>& size, RowFigures& figures) {
-    const WithComma lengthText(texts.length);
-    const std::optional<double> length = amountIn(lengthText, "length");
-    if (!flow || !size || !length)
-        throw RowError("не хватает данных: для duct нужны flow, size и length");
-    const WithComma roughnessText(texts.roughness);
-    const double roughness = amountIn(roughnessText, "roughness").value_or(settings.roughness);
+    const std::optional<double> length = amountIn(texts.length, "length", "длина в м");
+    std::string lacking;
+    for (const auto& [given, name] :
+         {std::pair{flow.has_value(), "flow"}, std::pair{size.has_value(), "size"},
+          std::pair{length.has_value(), "length"}})
+        if (!given)
+            (lacking += lacking.empty() ? "" : ", ") += name;
+    if (!lacking.empty())
+        throw RowError("не хватает данных: для duct нужны flow, size и length; нет " + lacking);
+    const double roughness =
+        amountIn(texts.roughness, "roughness", "шероховатость в мм").value_or(settings.roughness);
 
     const double diameter = size->hydraulicDiameter();
     const double velocity = velocityOf(*flow, size->area());
@@ -91,9 +151,9 @@ void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<
 
 std::string_view& columnText(RowTexts& texts, std::size_t input) {
     std::string_view* const columns[] = {
-        &texts.element, &texts.flow, &texts.size,     &texts.size2,      &texts.length,
-        &texts.angle,   &texts.n,    &texts.radius,   &texts.correction, &texts.mounting,
-        &texts.shape,   &texts.zeta, &texts.roughness};
+        &texts.element, &texts.flow, &texts.size,      &texts.size2,      &texts.length,
+        &texts.angle,   &texts.n,    &texts.radius,    &texts.correction, &texts.mounting,
+        &texts.shape,   &texts.zeta, &texts.roughness, &texts.section};
     static_assert(std::size(columns) == std::size(inputColumns));
     return *columns[input];
 }
@@ -105,15 +165,31 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 
-    if (!texts.shape.empty() && texts.shape != "round" && texts.shape != "rect")
-        throw RowError("shape: ожидается round или rect, а не «" + std::string(texts.shape) + "»");
-    const WithComma flowText(texts.flow);
-    const std::optional<double> flow = amountIn(flowText, "flow");
-    const std::optional<DuctSize> size = sizeIn(texts.size, "size");
     RowFigures figures;
+    std::optional<double> flow = amountIn(texts.flow, "flow", "расход в м³/ч");
+    if (flow)
+        checkFlow(*flow, texts.flow, figures.warnings);
+    else
+        flow = amountIn(texts.carriedFlow, "flow", "расход в м³/ч");
+    std::optional<DuctSize> size = ownSizeIn(texts.size, "size", figures.warnings);
+    checkShape(texts.shape, size, texts.size);
     if (*element == Element::Duct) {
         workOutDuct(texts, settings, flow, size, figures);
+        checkVelocity(*figures.velocity, figures.warnings);
         return figures;
+    }
+
+    for (const NumberColumn& column : fittingNumbers)
+        numberIn(texts.*column.text, column.name, column.holds);
+    // The section of the air above stands in for the row's own; where the row
+    // says what its section is (shape, C) it gives the velocity only.
+    std::optional<DuctSize> velocitySection;
+    if (!size && takesTheSectionAbove(*element)) {
+        std::optional<DuctSize> carried = sizeIn(texts.carriedSize, "size");
+        if (texts.shape.empty() && texts.correction.empty())
+            size = std::move(carried);
+        else
+            velocitySection = std::move(carried);
     }
 
     const WithComma length(texts.length);
@@ -122,20 +198,28 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
     const WithComma radius(texts.radius);
     const WithComma correction(texts.correction);
     const WithComma zeta(texts.zeta);
-    const FittingTexts fittingTexts{size,        sizeIn(texts.size2, "size2"),
+    const FittingTexts fittingTexts{size,        ownSizeIn(texts.size2, "size2", figures.warnings),
                                     length,      angle,
                                     n,           radius,
                                     correction,  texts.mounting,
                                     texts.shape, zeta};
     figures.fitting = fittingOf(*element, fittingTexts);
+    figures.warnings.insert(figures.warnings.end(),
+                            std::make_move_iterator(figures.fitting.warnings.begin()),
+                            std::make_move_iterator(figures.fitting.warnings.end()));
+    figures.fitting.warnings.clear();
 
-    const DuctSize* reference = referenceSection(fittingTexts);
-    if (!flow || !reference)
+    const DuctSize* reference =
+        velocitySection ? &*velocitySection : referenceSection(fittingTexts);
+    if (!flow || !reference) {
+        figures.lossNeeds = flow ? "size" : reference ? "flow" : "flow и size";
         return figures;
+    }
     const double velocity = velocityOf(*flow, reference->area());
     const double dynamicPressure = dynamicPressureOf(settings.air, velocity);
     figures.velocity = velocity;
     figures.dynamicPressure = dynamicPressure;
+    checkVelocity(velocity, figures.warnings);
     // The coefficient as shown is what the loss is worked out from.
     figures.loss = storedAsDouble(
         static_cast<long double>(parseNumber(figures.fitting.coefficient)) * dynamicPressure);

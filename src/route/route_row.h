@@ -4,7 +4,9 @@
 #include "route/fitting.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // One row of a duct route worked out: its fitting's coefficient, the velocity
 // and dynamic pressure of its air, the friction of a duct and the pressure it
@@ -27,6 +29,11 @@ struct RowTexts {
     std::string_view shape;
     std::string_view zeta;
     std::string_view roughness; // mm
+    std::string_view section;   // a label: copied through
+    // Taken from the rows above when the row leaves its own empty: the flow
+    // of the nearest row that gives one, the section the air is in.
+    std::string_view carriedFlow;
+    std::string_view carriedSize;
 };
 
 // A row's text of the input column at this place of inputColumns.
@@ -43,7 +50,11 @@ struct RowFigures {
     std::optional<double> dynamicPressure; // Pa
     std::optional<double> frictionFactor;  // λ
     std::optional<double> friction;        // R, Pa/m
-    std::optional<double> loss;            // Pa
+    std::optional<double> loss;            // Pa; nothing when it could not be counted
+    std::string_view lossNeeds;            // then what it lacked: "flow", "size"
+    // What may make the figures wrong though they could be worked out: a
+    // value held at a table's end, a figure that looks like a unit mistake.
+    std::vector<std::string> warnings;
 };
 
 // Throws RowError or velor::Failure when the row cannot be worked out.

@@ -1,6 +1,9 @@
 #include "route/route_run.h"
 
 #include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
+#include "route/carry_down.h"
+#include "route/output_failure.h"
 #include "route/route_reader.h"
 #include "route/route_writer.h"
 #include "route/row_batches.h"
@@ -19,8 +22,8 @@ constexpr std::size_t rowsPerBatch = 1024;
 
 class RouteRun : public RouteReader::Rows {
 public:
-    RouteRun(std::string_view name, std::FILE* out, std::FILE* messages, const Settings& settings)
-        : m_name(name), m_out(out), m_messages(messages), m_settings(settings) {}
+    RouteRun(std::FILE* out, DiagnosticSink& sink, const Settings& settings)
+        : m_out(out), m_sink(sink), m_settings(settings) {}
 
     std::string& nextField() override {
         if (!m_header.read) {
@@ -28,113 +31,110 @@ public:
                 m_header.names.emplace_back();
             return m_header.names[m_header.count++];
         }
-        return m_filling->nextField();
+        if (m_unusable)
+            return m_ignored;
+        return m_worker->filling().nextField();
     }
 
     void endRow(long line, bool cut) override {
-        if (m_usageError) {
-            m_filling->clear(); // nothing more is written
-            return;
-        }
+        if (m_unusable)
+            return; // nothing more is read or written
         if (!m_header.read) {
             m_header.read = true;
             m_header.names.resize(m_header.count);
-            readHeader(m_header.names, *m_reader);
+            readHeader(line);
             return;
         }
-        m_filling->endRow(line, cut);
-        if (m_filling->size() == rowsPerBatch)
-            handOn();
+        RowBatch& batch = m_worker->filling();
+        if (!batch.endRow(line, cut))
+            return;
+        carryDown(batch);
+        if (batch.size() == rowsPerBatch)
+            m_worker->handOn([this](RowBatch& worked) { write(worked); });
     }
 
     // The reader, asked for the delimiter once the header is read.
     void readBy(const RouteReader& reader) { m_reader = &reader; }
 
-    RouteStatus finish() {
-        if (!m_usageError && !m_writer)
-            usageError("в файле нет строки заголовка");
-        if (m_usageError)
-            return UsageError;
-        if (m_computing) {
-            handOn();
-            m_worker->finish();
-            write(*m_computing);
-        } else {
-            // A route of one batch is worked out without a second thread.
-            m_worker->workOut(*m_filling);
-            write(*m_filling);
-        }
-        if (!m_writer->flush()) {
-            std::fprintf(m_messages, "velor-calc: не удалось записать результат\n");
-            return UsageError;
-        }
-        return m_failedRows > 0 ? SomeRowsFailed : AllRowsWorkedOut;
+    RouteSummary finish() {
+        if (!m_unusable && !m_writer)
+            unusable("в файле нет строки заголовка");
+        if (m_unusable)
+            return m_summary;
+        m_worker->finish([this](RowBatch& worked) { write(worked); });
+        m_writer->flush();
+        m_summary.finished = true;
+        return m_summary;
+    }
+
+    void unusable(std::string message) {
+        m_unusable = true;
+        m_sink.report({0, Diagnostic::Kind::Unusable, std::move(message)});
     }
 
 private:
-    void usageError(const std::string& message) {
-        m_usageError = true;
-        std::fprintf(m_messages, "velor-calc: %.*s: %s\n", static_cast<int>(m_name.size()),
-                     m_name.data(), message.c_str());
-    }
-
-    void readHeader(std::span<const std::string> names, const RouteReader& reader) {
-        m_columns.place.fill(names.size());
-        m_columns.width = names.size();
+    void readHeader(long line) {
+        const std::vector<std::string>& names = m_header.names;
+        ColumnPlaces columns;
+        columns.place.fill(names.size());
+        columns.width = names.size();
         for (std::size_t index = names.size(); index-- > 0;) {
-            if (std::find(std::begin(computedColumns), std::end(computedColumns), names[index]) !=
-                std::end(computedColumns)) {
-                usageError("столбец «" + names[index] +
-                           "» есть среди вычисляемых: переименуйте его");
+            if (computedColumnNamed(names[index])) {
+                unusable("столбец «" + names[index] + "» есть среди вычисляемых: переименуйте его");
                 return;
             }
             if (const std::optional<std::size_t> input = inputColumnNamed(names[index]))
-                m_columns.place[*input] = index;
+                columns.place[*input] = index;
         }
-        if (m_columns.place[0] == names.size()) {
-            usageError("в заголовке нет столбца element");
+        if (columns.place[0] == names.size()) {
+            unusable("в заголовке нет столбца element");
             return;
         }
-        m_format.emplace(reader.delimiter());
-        m_lineEnd = reader.lineEnd();
-        m_worker.emplace(m_columns, *m_format, m_settings);
-        m_writer.emplace(m_out);
-        std::string& header = m_writer->buffer();
-        if (reader.hasByteOrderMark())
-            header += "\xEF\xBB\xBF";
         for (const std::string& name : names) {
-            m_format->appendField(header, name);
-            header += m_format->delimiter();
+            if (inputColumnNamed(name))
+                continue;
+            if (const std::optional<std::string_view> near = columnNearTo(name))
+                m_sink.report({line, Diagnostic::Kind::Warning,
+                               "столбец «" + name +
+                                   "» не известен и перенесён как есть: может "
+                                   "быть, имелся в виду " +
+                                   std::string(*near) + "?"});
+        }
+        m_context.emplace(RowContext{columns, CsvFormat(m_reader->delimiter()), m_settings});
+        m_lineEnd = m_reader->lineEnd();
+        m_worker.emplace(*m_context);
+        m_writer.emplace(m_out);
+        writeHeader();
+    }
+
+    void writeHeader() {
+        const CsvFormat& format = m_context->format;
+        std::string& header = m_writer->buffer();
+        if (m_reader->hasByteOrderMark())
+            header += "\xEF\xBB\xBF";
+        for (const std::string& name : m_header.names) {
+            format.appendField(header, name);
+            header += format.delimiter();
         }
         for (const std::string_view name : computedColumns) {
             header += name;
-            header += m_format->delimiter();
+            header += format.delimiter();
         }
         header.pop_back(); // the delimiter after the last name
         header += m_lineEnd;
         m_writer->rowDone();
     }
 
-    // The batch just filled goes to the helper; the one before it, once worked
-    // out, is written while the helper works, and is filled again.
-    void handOn() {
-        RowBatch* previous = m_computing;
-        if (previous)
-            m_worker->finish();
-        m_computing = m_filling;
-        m_worker->start(*m_computing);
-        if (previous) {
-            write(*previous);
-            m_filling = previous;
-        } else {
-            m_filling = &m_spare;
-        }
-        m_filling->clear();
-    }
-
-    void tell(long line, std::string_view what, const std::string& text) {
-        std::fprintf(m_messages, "%.*s:%ld: %.*s%s\n", static_cast<int>(m_name.size()),
-                     m_name.data(), line, static_cast<int>(what.size()), what.data(), text.c_str());
+    // What the row just read takes from the rows above it.
+    void carryDown(RowBatch& batch) {
+        const RowBatch::Row& row = batch.row(batch.size() - 1);
+        const std::span<const std::string> fields = batch.fieldsOf(row);
+        const ColumnPlaces& columns = m_context->columns;
+        const auto column = [&](std::string_view name) {
+            return columns.of(fields, *inputColumnNamed(name));
+        };
+        m_carry.next(column("element"), column("flow"), column("size"), column("size2"),
+                     batch.carriedFlow(row), batch.carriedSize(row));
     }
 
     void write(RowBatch& batch) {
@@ -142,44 +142,66 @@ private:
             const RowBatch::Row& row = batch.row(index);
             RowOutcome& outcome = batch.outcome(index);
             std::string total;
-            if (outcome.workedOut) {
-                // The running total joins the rows, so it is worked out here, in order.
-                try {
-                    const double sum = storedAsDouble(static_cast<long double>(m_total) +
-                                                      outcome.loss.value_or(0));
-                    total = figureText(sum, pressurePlaces);
-                    m_total = sum;
-                } catch (const std::exception& failure) {
-                    outcome.workedOut = false;
-                    outcome.error = failureText(failure);
-                    outcome.written.clear();
-                    appendWritten(outcome.written, batch.fieldsOf(row), m_columns.width, nullptr,
-                                  *m_format);
-                }
-            }
-            for (const std::string& warning : outcome.warnings)
-                tell(row.line, "предупреждение: ", warning);
-            if (!outcome.workedOut) {
-                ++m_failedRows;
-                tell(row.line, "", outcome.error);
-            }
+            if (outcome.workedOut)
+                total = runningTotal(batch, row, outcome);
+            tell(row.line, outcome);
             writeRow(batch.fieldsOf(row), outcome, total);
         }
     }
 
-    void writeRow(std::span<const std::string> fields, const RowOutcome& outcome,
+    // The running total joins the rows, so it is worked out here, in order.
+    std::string runningTotal(const RowBatch& batch, const RowBatch::Row& row, RowOutcome& outcome) {
+        try {
+            const double sum = storedAsDouble(static_cast<long double>(m_summary.total) +
+                                              outcome.loss.value_or(0));
+            std::string total = figureText(sum, pressurePlaces);
+            m_summary.total = sum;
+            return total;
+        } catch (const Failure& failure) {
+            outcome.workedOut = false;
+            outcome.error = failureText(failure);
+            outcome.warnings.clear();
+            outcome.written.clear();
+            appendWritten(outcome.written, batch.fieldsOf(row), m_context->columns.width, nullptr,
+                          m_context->format);
+            return {};
+        }
+    }
+
+    void tell(long line, const RowOutcome& outcome) {
+        ++m_summary.rows;
+        for (const std::string& warning : outcome.warnings)
+            m_sink.report({line, Diagnostic::Kind::Warning, warning});
+        if (!outcome.warnings.empty())
+            ++m_summary.warned;
+        if (!outcome.workedOut) {
+            ++m_summary.failed;
+            m_sink.report({line, Diagnostic::Kind::RowFailed, outcome.error});
+        } else if (!outcome.loss) {
+            ++m_summary.notCounted;
+        }
+    }
+
+    void writeRow(std::span<const std::string> all, const RowOutcome& outcome,
                   const std::string& total) {
+        const std::span<const std::string> fields = withoutTrailingEmpty(all);
+        const CsvFormat& format = m_context->format;
         std::string& out = m_writer->buffer();
-        const char delimiter = m_format->delimiter();
+        const char delimiter = format.delimiter();
         out += outcome.written;
-        m_format->appendNumber(out, total);
+        format.appendNumber(out, total);
         out += delimiter;
-        m_format->appendField(out, outcome.error);
+        format.appendField(out, outcome.error);
+        out += delimiter;
+        m_warnings.clear();
+        for (const std::string& warning : outcome.warnings)
+            (m_warnings += m_warnings.empty() ? "" : "; ") += warning;
+        format.appendField(out, m_warnings);
         // Fields beyond the header's follow the computed columns, so that those
         // stay under their names and nothing is dropped.
-        for (std::size_t index = m_columns.width; index < fields.size(); ++index) {
+        for (std::size_t index = m_context->columns.width; index < fields.size(); ++index) {
             out += delimiter;
-            m_format->appendField(out, fields[index]);
+            format.appendField(out, fields[index]);
         }
         out += m_lineEnd;
         m_writer->rowDone();
@@ -191,43 +213,43 @@ private:
         bool read = false;
     };
 
+    std::FILE* m_out;
+    DiagnosticSink& m_sink;
+    Settings m_settings;
     const RouteReader* m_reader = nullptr;
     Header m_header;
-    std::string_view m_name;
-    std::FILE* m_out;
-    std::FILE* m_messages;
-    Settings m_settings;
-    ColumnPlaces m_columns;
-    std::optional<CsvFormat> m_format; // known from the header on
     std::string m_lineEnd;
-    std::optional<BatchWorker> m_worker;
+    std::string m_ignored; // the fields of a file that cannot be worked out
+    std::string m_warnings;
+    CarryDown m_carry;
+    RouteSummary m_summary;
+    bool m_unusable = false;
+    std::optional<RowContext> m_context; // known from the header on
     std::optional<RouteWriter> m_writer;
-    RowBatch m_first;
-    RowBatch m_spare;
-    RowBatch* m_filling = &m_first;
-    RowBatch* m_computing = nullptr;
-    double m_total = 0;
-    long m_failedRows = 0;
-    bool m_usageError = false;
+    std::optional<BatchWorker> m_worker; // works on m_context: goes first
 };
 
 } // namespace
 
-RouteStatus runRoute(std::FILE* in, std::string_view name, std::FILE* out, std::FILE* messages,
-                     const Settings& settings) {
-    RouteRun run(name, out, messages, settings);
-    RouteReader reader(run);
-    run.readBy(reader);
-    std::vector<char> chunk(1 << 16);
-    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in))
-        reader.feed({chunk.data(), read});
-    if (std::ferror(in)) {
-        std::fprintf(messages, "velor-calc: %.*s: не удалось прочитать\n",
-                     static_cast<int>(name.size()), name.data());
-        return UsageError;
+RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink,
+                      const Settings& settings) {
+    RouteRun run(out, sink, settings);
+    try {
+        RouteReader reader(run);
+        run.readBy(reader);
+        std::vector<char> chunk(1 << 16);
+        while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in))
+            reader.feed({chunk.data(), read});
+        if (std::ferror(in)) {
+            run.unusable("не удалось прочитать файл");
+            return {};
+        }
+        reader.finish();
+        return run.finish();
+    } catch (const OutputFailure& failure) {
+        sink.report({0, Diagnostic::Kind::WriteFailed, failure.what()});
+        return {};
     }
-    reader.finish();
-    return run.finish();
 }
 
 } // namespace velor::route

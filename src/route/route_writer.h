@@ -2,17 +2,16 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 // The route's output, buffered: rows are appended as they are written and go
-// out a block at a time.
+// out a block at a time. The first write that fails throws OutputFailure with
+// the system's reason, so that nothing more is worked out for nobody.
 
 namespace velor::route {
 
 class RouteWriter {
 public:
     explicit RouteWriter(std::FILE* out);
-    ~RouteWriter();
     RouteWriter(const RouteWriter&) = delete;
     RouteWriter& operator=(const RouteWriter&) = delete;
 
@@ -20,13 +19,12 @@ public:
     std::string& buffer() { return m_buffer; }
     // Call after appending a row.
     void rowDone();
-    // Writes out what is buffered; false when the output failed.
-    bool flush();
+    // Writes out what is buffered, and the stream's own buffer.
+    void flush();
 
 private:
     std::FILE* m_out;
     std::string m_buffer;
-    bool m_failed = false;
 };
 
 } // namespace velor::route

@@ -1,6 +1,7 @@
 #include "route/row_batches.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velor::route {
 namespace {
@@ -22,20 +23,34 @@ std::string& RowBatch::nextField() {
     return m_fields[m_fieldCount++];
 }
 
-void RowBatch::endRow(long line, bool cut) {
-    m_rows.push_back({m_rowStart, m_fieldCount - m_rowStart, line, cut});
+bool RowBatch::endRow(long line, bool cut) {
+    const Row row{m_rowStart, m_fieldCount - m_rowStart, line, cut};
+    if (!cut && std::all_of(m_fields.begin() + static_cast<std::ptrdiff_t>(row.first),
+                            m_fields.begin() + static_cast<std::ptrdiff_t>(m_fieldCount),
+                            [](const std::string& field) { return field.empty(); })) {
+        m_fieldCount = m_rowStart;
+        return false;
+    }
+    // Two more strings for what it carries: see carriedFlow() and carriedSize().
+    nextField().clear();
+    nextField().clear();
+    m_rows.push_back(row);
     m_rowStart = m_fieldCount;
     if (m_outcomes.size() < m_rows.size())
         m_outcomes.resize(m_rows.size());
+    return true;
 }
 
 std::span<const std::string> RowBatch::fieldsOf(const Row& row) const {
     return std::span(m_fields).subspan(row.first, row.count);
 }
 
-BatchWorker::BatchWorker(const ColumnPlaces& columns, const CsvFormat& format,
-                         const Settings& settings)
-    : m_columns(columns), m_format(format), m_settings(settings) {}
+RowInput RowBatch::inputOf(const Row& row) const {
+    return {fieldsOf(row), m_fields[row.first + row.count], m_fields[row.first + row.count + 1],
+            row.cut};
+}
+
+BatchWorker::BatchWorker(const RowContext& context) : m_context(context) {}
 
 BatchWorker::~BatchWorker() {
     {
@@ -47,10 +62,35 @@ BatchWorker::~BatchWorker() {
         m_helper.join();
 }
 
+void BatchWorker::handOn(const Write& write) {
+    RowBatch* previous = m_computing;
+    if (previous)
+        finishStarted();
+    m_computing = m_filling;
+    start(*m_computing);
+    m_filling = previous ? previous : &m_batches[1];
+    if (previous)
+        write(*previous);
+    m_filling->clear();
+}
+
+void BatchWorker::finish(const Write& write) {
+    if (!m_computing) {
+        // A route of one batch is worked out without a second thread.
+        for (std::size_t index = 0; index < m_filling->size(); ++index)
+            workRow(*m_filling, index);
+        write(*m_filling);
+        return;
+    }
+    handOn(write);
+    finishStarted();
+    write(*m_computing);
+}
+
 void BatchWorker::start(RowBatch& batch) {
     {
         const std::lock_guard lock(m_mutex);
-        m_batch = &batch;
+        m_started = &batch;
         m_nextRow = 0;
         m_rowsDone = 0;
         ++m_generation;
@@ -60,11 +100,11 @@ void BatchWorker::start(RowBatch& batch) {
     m_changed.notify_all();
 }
 
-void BatchWorker::finish() {
+void BatchWorker::finishStarted() {
     RowBatch* batch = nullptr;
     {
         const std::lock_guard lock(m_mutex);
-        batch = m_batch;
+        batch = m_started;
     }
     if (!batch)
         return;
@@ -74,17 +114,13 @@ void BatchWorker::finish() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock,
                    [this, batch] { return m_rowsDone.load() == batch->size() && !m_helperBusy; });
-    m_batch = nullptr;
-}
-
-void BatchWorker::workOut(RowBatch& batch) {
-    for (std::size_t index = 0; index < batch.size(); ++index)
-        workRow(batch, index);
+    m_started = nullptr;
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
 }
 
 void BatchWorker::workRow(RowBatch& batch, std::size_t index) const {
-    const RowBatch::Row& row = batch.row(index);
-    workOutRow(batch.fieldsOf(row), row.cut, m_columns, m_format, m_settings, batch.outcome(index));
+    workOutRow(batch.inputOf(batch.row(index)), m_context, batch.outcome(index));
 }
 
 void BatchWorker::helperLoop() {
@@ -95,7 +131,7 @@ void BatchWorker::helperLoop() {
         if (m_stopping)
             return;
         done = m_generation;
-        RowBatch* batch = m_batch;
+        RowBatch* batch = m_started;
         if (!batch)
             continue; // finished without the helper
         m_helperBusy = true;
@@ -114,8 +150,17 @@ void BatchWorker::workRows(RowBatch& batch) {
         if (first >= size)
             return;
         const std::size_t last = std::min(first + rowsPerClaim, size);
-        for (std::size_t index = first; index < last; ++index)
-            workRow(batch, index);
+        try {
+            for (std::size_t index = first; index < last; ++index)
+                workRow(batch, index);
+        } catch (...) {
+            // Rows fail in their outcome; this is the machine failing. The
+            // claim counts as done, so that the reading thread stops waiting
+            // and rethrows it.
+            const std::lock_guard lock(m_mutex);
+            if (!m_failure)
+                m_failure = std::current_exception();
+        }
         if (m_rowsDone.fetch_add(last - first) + (last - first) == size) {
             // The last rows: whoever waits for the batch may go on.
             const std::lock_guard lock(m_mutex);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -30,10 +32,16 @@ public:
     void clear();
     // The string the next field of the row being added goes into.
     std::string& nextField();
-    void endRow(long line, bool cut);
+    // The fields added since the last row make a row, unless every one of them
+    // is empty (a spreadsheet's empty row): false, and they are dropped.
+    bool endRow(long line, bool cut);
     std::size_t size() const { return m_rows.size(); }
     const Row& row(std::size_t index) const { return m_rows[index]; }
     std::span<const std::string> fieldsOf(const Row& row) const;
+    // What the row takes from the rows above it: its flow and its section.
+    std::string& carriedFlow(const Row& row) { return m_fields[row.first + row.count]; }
+    std::string& carriedSize(const Row& row) { return m_fields[row.first + row.count + 1]; }
+    RowInput inputOf(const Row& row) const;
     RowOutcome& outcome(std::size_t index) { return m_outcomes[index]; }
 
 private:
@@ -44,39 +52,48 @@ private:
     std::vector<RowOutcome> m_outcomes;
 };
 
+// Owns the batches and the helper thread that works on them; the helper is
+// joined before the batches go. A failure of the helper's own (memory, not a
+// row's) is rethrown on the reading thread when it waits for the batch.
 class BatchWorker {
 public:
-    BatchWorker(const ColumnPlaces& columns, const CsvFormat& format, const Settings& settings);
+    using Write = std::function<void(RowBatch&)>;
+
+    explicit BatchWorker(const RowContext& context);
     ~BatchWorker();
     BatchWorker(const BatchWorker&) = delete;
     BatchWorker& operator=(const BatchWorker&) = delete;
 
-    // Hands a batch to the helper, which starts working its rows out.
-    void start(RowBatch& batch);
-    // Works out what is left of the started batch on this thread too, and
-    // returns once every row of it is worked out.
-    void finish();
-    // Works a batch out on this thread alone.
-    void workOut(RowBatch& batch);
+    // The batch the reader fills.
+    RowBatch& filling() { return *m_filling; }
+    // Hands the filled batch to the helper, and writes the batch handed on
+    // before it once it is worked out.
+    void handOn(const Write& write);
+    // Works out and writes whatever is left, in order.
+    void finish(const Write& write);
 
 private:
+    void start(RowBatch& batch);
+    void finishStarted();
     void helperLoop();
     void workRows(RowBatch& batch);
-
     void workRow(RowBatch& batch, std::size_t index) const;
 
-    const ColumnPlaces& m_columns;
-    const CsvFormat& m_format;
-    const Settings& m_settings;
+    const RowContext& m_context;
+    RowBatch m_batches[2];
+    RowBatch* m_filling = &m_batches[0];
+    RowBatch* m_computing = nullptr;
+
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    RowBatch* m_batch = nullptr;
+    RowBatch* m_started = nullptr; // handed to the helper, not yet finished
     unsigned long m_generation = 0;
     bool m_stopping = false;
     bool m_helperBusy = false; // inside workRows()
+    std::exception_ptr m_failure;
     std::atomic<std::size_t> m_nextRow{0};
     std::atomic<std::size_t> m_rowsDone{0};
-    std::thread m_helper; // started with the first batch
+    std::thread m_helper; // started with the first batch; declared last, joined first
 };
 
 } // namespace velor::route

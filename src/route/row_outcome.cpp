@@ -1,5 +1,6 @@
 #include "route/row_outcome.h"
 
+#include "lookup/failures.h"
 #include "route/row_error.h"
 
 #include <algorithm>
@@ -8,46 +9,56 @@
 namespace velor::route {
 namespace {
 
-std::string_view columnOf(std::span<const std::string> fields, const ColumnPlaces& columns,
-                          std::size_t input) {
-    const std::size_t place = columns.place[input];
-    return place < fields.size() ? std::string_view(fields[place]) : std::string_view{};
-}
-
-RowTexts textsOf(std::span<const std::string> fields, const ColumnPlaces& columns) {
+RowTexts textsOf(const RowInput& input, const ColumnPlaces& columns) {
     RowTexts texts;
-    for (std::size_t input = 0; input < std::size(inputColumns); ++input)
-        columnText(texts, input) = columnOf(fields, columns, input);
+    for (std::size_t column = 0; column < std::size(inputColumns); ++column)
+        columnText(texts, column) = columns.of(input.fields, column);
+    texts.carriedFlow = input.carriedFlow;
+    texts.carriedSize = input.carriedSize;
     return texts;
 }
 
 } // namespace
 
-void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlaces& columns,
-                const CsvFormat& format, const Settings& settings, RowOutcome& outcome) {
+std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> fields) {
+    std::size_t size = fields.size();
+    while (size > 0 && fields[size - 1].empty())
+        --size;
+    return fields.first(size);
+}
+
+void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& outcome) {
     outcome.workedOut = false;
     outcome.loss.reset();
     outcome.error.clear();
     outcome.warnings.clear();
     outcome.written.clear();
+    const std::size_t width = context.columns.width;
+    std::optional<RowFigures> figures;
     try {
-        if (cut)
+        if (input.cut)
             throw RowError("поле длиннее 1 МБ обрезано");
-        if (fields.size() > columns.width)
-            throw RowError("в строке " + std::to_string(fields.size()) + " полей, а в заголовке " +
-                           std::to_string(columns.width));
-        RowFigures figures = workOut(textsOf(fields, columns), settings);
-        appendWritten(outcome.written, fields, columns.width, &figures, format);
-        outcome.loss = figures.loss;
-        outcome.warnings = std::move(figures.fitting.warnings);
-        outcome.workedOut = true;
-    } catch (const std::exception& failure) {
-        outcome.loss.reset();
-        outcome.warnings.clear();
+        const std::size_t given = withoutTrailingEmpty(input.fields).size();
+        if (given > width)
+            throw RowError("в строке " + std::to_string(given) + " полей, а в заголовке " +
+                           std::to_string(width));
+        figures = workOut(textsOf(input, context.columns), context.settings);
+        appendWritten(outcome.written, input.fields, width, &*figures, context.format);
+    } catch (const RowError& failure) {
+        outcome.error = failure.what();
+    } catch (const Failure& failure) {
         outcome.error = failureText(failure);
-        outcome.written.clear();
-        appendWritten(outcome.written, fields, columns.width, nullptr, format);
     }
+    if (!outcome.error.empty()) {
+        outcome.written.clear();
+        appendWritten(outcome.written, input.fields, width, nullptr, context.format);
+        return;
+    }
+    outcome.loss = figures->loss;
+    outcome.warnings = std::move(figures->warnings);
+    if (!figures->lossNeeds.empty())
+        outcome.warnings.push_back("потери не посчитаны: нет " + std::string(figures->lossNeeds));
+    outcome.workedOut = true;
 }
 
 void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,

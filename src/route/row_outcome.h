@@ -9,12 +9,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What becomes of one row of a route file: its figures' texts, or the reason
-// it failed, and the warnings it gave. Rows are worked out independently of one
-// another (only the running total joins them, when they are written), so any
-// thread may work one out.
+// it failed, and the warnings it gave. What a row takes from the rows above it
+// (its flow, its section) is settled as it is read, so rows are then worked
+// out independently of one another (only the running total joins them, when
+// they are written) and any thread may work one out.
 
 namespace velor::route {
 
@@ -22,11 +24,31 @@ namespace velor::route {
 struct ColumnPlaces {
     std::array<std::size_t, std::size(inputColumns)> place{};
     std::size_t width = 0; // the header's field count
+
+    // The row's text of an input column; empty when the header or the row lacks it.
+    std::string_view of(std::span<const std::string> fields, std::size_t input) const {
+        const std::size_t at = place[input];
+        return at < fields.size() ? std::string_view(fields[at]) : std::string_view{};
+    }
+};
+
+// What every row of a file is worked out with.
+struct RowContext {
+    ColumnPlaces columns;
+    CsvFormat format;
+    Settings settings;
+};
+
+struct RowInput {
+    std::span<const std::string> fields;
+    std::string_view carriedFlow; // from the rows above, for a row without its own
+    std::string_view carriedSize;
+    bool cut = false; // a field of the row was cut for its length
 };
 
 struct RowOutcome {
     bool workedOut = false;
-    std::optional<double> loss;
+    std::optional<double> loss; // nothing: failed, or its loss could not be counted
     std::string error;
     std::vector<std::string> warnings;
     // The row as it is written, up to its total: the input fields (as many as
@@ -35,10 +57,14 @@ struct RowOutcome {
     std::string written;
 };
 
-// Works a row out into outcome, whose strings are reused. cut: a field of the
-// row was cut for its length.
-void workOutRow(std::span<const std::string> fields, bool cut, const ColumnPlaces& columns,
-                const CsvFormat& format, const Settings& settings, RowOutcome& outcome);
+// The row's fields without the empty ones at its end: spreadsheets pad rows
+// with delimiters.
+std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> fields);
+
+// Works a row out into outcome, whose strings are reused. Only a row's own
+// failures (RowError, velor::Failure) end in its outcome; anything else is
+// the machine's and is thrown.
+void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& outcome);
 
 // The start of a row as written (see RowOutcome::written): its fields, and
 // its figures or, without them, empty fields. Throws velor::FloatError for a

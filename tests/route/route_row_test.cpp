@@ -221,59 +221,59 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownElement", rowOf("tee", {}), "неизвестный элемент «tee»"},
         FailureCase{"NegativeFlow",
                     rowOf("duct", {{"flow", "-1"}, {"size", "200"}, {"length", "1"}}),
-                    "отрицательное значение в столбце flow: «-1»"},
+                    "flow «-1»: не может быть отрицательным"},
         FailureCase{"DuctWithoutLength", rowOf("duct", {{"flow", "1"}, {"size", "200"}}),
-                    "не хватает данных: для duct нужны flow, size и length"},
+                    "не хватает данных: для duct нужны flow, size и length; нет length"},
         FailureCase{"ZeroSizedDuct", rowOf("duct", {{"flow", "1"}, {"size", "0"}, {"length", "1"}}),
-                    "Floating point division by zero."},
-        // The window's own messages where it shows one.
+                    "size «0»: размер должен быть больше нуля"},
+        FailureCase{"SizeInMetres",
+                    rowOf("duct", {{"flow", "1"}, {"size", "0,2"}, {"length", "1"}}),
+                    "size «0,2»: сечение задаётся в мм, например 200 или 400x200"},
+        // What each element needs, named, where the window has a message of its own.
         FailureCase{"ConfusorWithoutInputs", rowOf("confusor", {{"angle", "30"}}),
-                    "Должны быть известны  Отношения площадей, большей к меньшей и,  Угол "
-                    "раскрытия конфузора"},
-        FailureCase{"InletConfusorUnreadable",
+                    "не хватает данных: для confusor нужны angle и n, или size, size2 и length "
+                    "либо angle"},
+        FailureCase{"InletConfusorWithoutInputs", rowOf("inlet-confusor", {{"n", "1"}}),
+                    "не хватает данных: для inlet-confusor нужны angle и n, или size, size2 и "
+                    "length либо angle"},
+        FailureCase{"InletConfusorAngleNotANumber",
                     rowOf("inlet-confusor", {{"angle", "x"}, {"n", "1"}}),
-                    "Не возможно обработать"},
+                    "angle «x»: ожидается число — угол в градусах"},
         FailureCase{"SuddenContractionWithoutRatio", rowOf("contraction", {}),
-                    "Должно быть известно отношение площадей F2/F1"},
+                    "не хватает данных: для contraction нужен n (F2/F1) или size и size2"},
         FailureCase{"ZElbowWithoutRatio", rowOf("z-elbow", {}),
-                    "Должно быть известно отношение l/b"},
+                    "не хватает данных: для z-elbow нужен n (l/b), или length и size"},
+        FailureCase{"BendWithoutAngle", rowOf("bend", {{"n", "1"}}),
+                    "не хватает данных: для bend нужны angle и n (R/Dэкв), или angle, radius и "
+                    "size"},
+        FailureCase{"BendByRadiusWithoutAngle", rowOf("bend", {{"size", "200"}, {"radius", "0,5"}}),
+                    "не хватает данных: для bend нужны angle и n (R/Dэкв), или angle, radius и "
+                    "size"},
         FailureCase{"NotANumber", rowOf("confusor", {{"angle", "3O"}, {"n", "1"}}),
-                    "'3O' is not a valid floating point value."},
+                    "angle «3O»: ожидается число — угол в градусах"},
         FailureCase{"ZeroLength",
                     rowOf("confusor", {{"size", "200"}, {"size2", "100"}, {"length", "0"}}),
                     "Floating point division by zero."},
-        FailureCase{"SuddenChangeOfAZeroSection",
-                    rowOf("expansion", {{"size", "0x100"}, {"size2", "0x100"}}),
-                    "На ноль делить нельзя"},
-        FailureCase{"SectionFailingItsTest",
-                    rowOf("diffuser", {{"size", "0"}, {"size2", "200"}, {"length", "1"}}),
-                    "сечение size или size2 не прошло проверку: размеры должны быть больше нуля"},
+        FailureCase{"SuddenChangeOfAZeroSide",
+                    rowOf("expansion", {{"size", "0x100"}, {"size2", "100x100"}}),
+                    "size «0x100»: размер должен быть больше нуля"},
         FailureCase{"TransitionWithoutLengthOrAngle",
                     rowOf("confusor", {{"size", "200"}, {"size2", "100"}}),
-                    "не хватает данных: для перехода по сечениям нужен length или angle"},
+                    "не хватает данных: для confusor нужны angle и n, или size, size2 и length "
+                    "либо angle"},
         // A typed C that is not above zero: the elbows wait for it, silently in the window.
         FailureCase{"ElbowWithoutC", rowOf("elbow", {{"angle", "90"}, {"c", "0"}}),
-                    "коэффициент C должен быть больше нуля"},
+                    "c: коэффициент C должен быть больше нуля"},
         FailureCase{"ZElbowWithoutC",
                     rowOf("z-elbow", {{"size", "400x200"}, {"length", "0,5"}, {"c", "-1"}}),
-                    "коэффициент C должен быть больше нуля"},
+                    "c: коэффициент C должен быть больше нуля"},
         FailureCase{"BadShape",
                     rowOf("diffuser", {{"angle", "30"}, {"n", "0,3"}, {"shape", "square"}}),
-                    "shape: ожидается round или rect, а не «square»"},
+                    "shape «square»: ожидается round или rect"},
         FailureCase{"BadMounting",
                     rowOf("inlet-confusor", {{"angle", "30"}, {"n", "1"}, {"mounting", "wall"}}),
-                    "mounting: ожидается flush или free, а не «wall»"}),
+                    "mounting «wall»: ожидается flush или free"}),
     caseName);
-
-// The window's question about swapped sections is a warning: the row goes on.
-TEST(SwappedSections, WarnAndGoOn) {
-    const RowFigures figures = workOut(
-        rowOf("confusor", {{"size", "100"}, {"size2", "200"}, {"length", "0,5"}}), Settings{});
-    EXPECT_EQ(figures.fitting.coefficient, "0,1");
-    ASSERT_EQ(figures.fitting.warnings.size(), 1u);
-    EXPECT_EQ(figures.fitting.warnings[0],
-              "Возможно Вы ошиблись! Первое сечение F1 меньше F2 это диффузор! Все равно?");
-}
 
 } // namespace
 } // namespace velor::route

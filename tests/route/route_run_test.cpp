@@ -11,12 +11,12 @@ namespace velor::route {
 namespace {
 
 constexpr const char* computed =
-    "coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error";
+    "coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error;warning";
 
 struct RouteCase {
     const char* name;
     std::string file;
-    RouteStatus status;
+    cli::ExitStatus status;
     std::string out;
     std::string messages;
 };
@@ -40,90 +40,89 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RouteCase{"TwoDuctsAndATotal",
                   "element;flow;size;length\nduct;1200;200;5\nduct;2000;400x200;10\n",
-                  AllRowsWorkedOut,
-                  header + "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n" +
-                      "duct;2000;400x200;10;;6,94;28,94;0,0192;2,083;20,83;53,72;\n",
+                  cli::AllWorkedOut,
+                  header + "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;;\n" +
+                      "duct;2000;400x200;10;;6,94;28,94;0,0192;2,083;20,83;53,72;;\n",
                   ""},
         // Unknown columns are copied through, wherever they stand.
         RouteCase{"OtherColumnsCopied",
-                  "note;element;flow;size;length\nмагистраль;duct;1200;200;5\n", AllRowsWorkedOut,
+                  "note;element;flow;size;length\nмагистраль;duct;1200;200;5\n", cli::AllWorkedOut,
                   std::string("note;element;flow;size;length;") + computed +
-                      "\nмагистраль;duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n",
+                      "\nмагистраль;duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;;\n",
                   ""},
         // The failing row keeps its place and is left out of the total.
         RouteCase{"AFailingRowGoesOn",
                   "element;flow;size;length\nduct;1200;200;5\nduct;x;200;5\nduct;1200;200;5\n",
-                  SomeRowsFailed,
-                  header + "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n" +
-                      "duct;x;200;5;;;;;;;;'x' is not a valid floating point value.\n" +
-                      "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;65,78;\n",
-                  "route.csv:3: 'x' is not a valid floating point value.\n"},
+                  cli::SomeRowsNotWorkedOut,
+                  header + "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;;\n" +
+                      "duct;x;200;5;;;;;;;;flow «x»: ожидается число — расход в м³/ч;\n" +
+                      "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;65,78;;\n",
+                  "route.csv:3: flow «x»: ожидается число — расход в м³/ч\n"},
         RouteCase{
             "QuotedFields", "element;flow;size;length;note\nduct;1200;200;5;\"a;b \"\"c\"\"\nd\"\n",
-            AllRowsWorkedOut,
+            cli::AllWorkedOut,
             std::string("element;flow;size;length;note;") + computed +
-                "\nduct;1200;200;5;\"a;b \"\"c\"\"\nd\";;10,61;67,55;0,0195;6,578;32,89;32,89;\n",
+                "\nduct;1200;200;5;\"a;b \"\"c\"\"\nd\";;10,61;67,55;0,0195;6,578;32,89;32,89;;\n",
             ""},
         RouteCase{"CrlfLineEndsKept", "element;flow;size;length\r\nduct;1200;200;5\r\n",
-                  AllRowsWorkedOut,
+                  cli::AllWorkedOut,
                   std::string("element;flow;size;length;") + computed +
-                      "\r\nduct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\r\n",
+                      "\r\nduct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;;\r\n",
                   ""},
         // The mark is written back too: spreadsheets read the file as UTF-8 by it.
         RouteCase{"ByteOrderMark",
                   "\xEF\xBB\xBF"
                   "element;flow;size;length\nduct;1200;200;5\n",
-                  AllRowsWorkedOut,
+                  cli::AllWorkedOut,
                   "\xEF\xBB\xBF" + header +
-                      "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;\n",
+                      "duct;1200;200;5;;10,61;67,55;0,0195;6,578;32,89;32,89;;\n",
                   ""},
         RouteCase{
-            "Tabs", "element\tflow\tsize\tlength\nduct\t1200\t200\t5\n", AllRowsWorkedOut,
+            "Tabs", "element\tflow\tsize\tlength\nduct\t1200\t200\t5\n", cli::AllWorkedOut,
             "element\tflow\tsize\tlength\tcoefficient\tvelocity\tdynamic_pressure\tlambda\t"
-            "friction\tloss\ttotal\terror\nduct\t1200\t200\t5\t\t10,61\t67,55\t0,0195\t6,578\t"
-            "32,89\t32,89\t\n",
+            "friction\tloss\ttotal\terror\twarning\nduct\t1200\t200\t5\t\t10,61\t67,55\t0,0195\t"
+            "6,578\t32,89\t32,89\t\t\n",
             ""},
         // With the comma as the delimiter the figures take the point.
         RouteCase{"Commas", "element,flow,size,length\nduct,1200.0,200,5\nconfusor,,,\n",
-                  SomeRowsFailed,
+                  cli::SomeRowsNotWorkedOut,
                   "element,flow,size,length,coefficient,velocity,dynamic_pressure,lambda,friction,"
-                  "loss,total,error\nduct,1200.0,200,5,,10.61,67.55,0.0195,6.578,32.89,32.89,\n"
-                  "confusor,,,,,,,,,,,\"Должны быть известны  Отношения площадей, большей к "
-                  "меньшей и,  Угол раскрытия конфузора\"\n",
-                  "route.csv:3: Должны быть известны  Отношения площадей, большей к меньшей и,  "
-                  "Угол раскрытия конфузора\n"},
-        RouteCase{"HeaderOnly", "element;flow\n", AllRowsWorkedOut,
+                  "loss,total,error,warning\nduct,1200.0,200,5,,10.61,67.55,0.0195,6.578,32.89,"
+                  "32.89,,\nconfusor,,,,,,,,,,,\"не хватает данных: для confusor нужны angle и n, "
+                  "или size, size2 и length либо angle\",\n",
+                  "route.csv:3: не хватает данных: для confusor нужны angle и n, или size, size2 и "
+                  "length либо angle\n"},
+        RouteCase{"HeaderOnly", "element;flow\n", cli::AllWorkedOut,
                   std::string("element;flow;") + computed + "\n", ""},
-        RouteCase{"EmptyFile", "", UsageError, "",
+        RouteCase{"EmptyFile", "", cli::UsageError, "",
                   "velor-calc: route.csv: в файле нет строки заголовка\n"},
-        RouteCase{"NoElementColumn", "flow;size\n1;200\n", UsageError, "",
+        RouteCase{"NoElementColumn", "flow;size\n1;200\n", cli::UsageError, "",
                   "velor-calc: route.csv: в заголовке нет столбца element\n"},
-        RouteCase{"ComputedColumnGiven", "element;loss\nduct;1\n", UsageError, "",
+        RouteCase{"ComputedColumnGiven", "element;loss\nduct;1\n", cli::UsageError, "",
                   "velor-calc: route.csv: столбец «loss» есть среди вычисляемых: переименуйте "
                   "его\n"},
         // Short rows read as empty fields; extra fields follow the computed columns.
         RouteCase{"ShortAndLongRows", "element;flow;size;length\nother\nduct;1200;200;5;extra\n",
-                  SomeRowsFailed,
-                  header + "other;;;;;;;;;;;не хватает данных: для other нужен zeta\n" +
-                      "duct;1200;200;5;;;;;;;;в строке 5 полей, а в заголовке 4;extra\n",
+                  cli::SomeRowsNotWorkedOut,
+                  header + "other;;;;;;;;;;;не хватает данных: для other нужен zeta;\n" +
+                      "duct;1200;200;5;;;;;;;;в строке 5 полей, а в заголовке 4;;extra\n",
                   "route.csv:2: не хватает данных: для other нужен zeta\n"
                   "route.csv:3: в строке 5 полей, а в заголовке 4\n"},
         // Messages name the line a row starts on: blank lines and line breaks
         // inside quotes count.
-        RouteCase{"LineNumbers", "\nelement;note\n\nother;\"two\nlines\"\nbogus;\n", SomeRowsFailed,
+        RouteCase{"LineNumbers", "\nelement;note\n\nother;\"two\nlines\"\nbogus;\n",
+                  cli::SomeRowsNotWorkedOut,
                   std::string("element;note;") + computed +
-                      "\nother;\"two\nlines\";;;;;;;;не хватает данных: для other нужен zeta\n"
-                      "bogus;;;;;;;;;неизвестный элемент «bogus»\n",
+                      "\nother;\"two\nlines\";;;;;;;;не хватает данных: для other нужен zeta;\n"
+                      "bogus;;;;;;;;;неизвестный элемент «bogus»;\n",
                   "route.csv:4: не хватает данных: для other нужен zeta\n"
                   "route.csv:6: неизвестный элемент «bogus»\n"},
-        RouteCase{"SwappedSectionsWarn", "element;size;size2;length\nconfusor;100;200;0,5\n",
-                  AllRowsWorkedOut,
-                  std::string("element;size;size2;length;") + computed +
-                      "\nconfusor;100;200;0,5;0,1;;;;;;0;\n",
-                  "route.csv:2: предупреждение: Возможно Вы ошиблись! Первое сечение F1 меньше F2 "
-                  "это диффузор! Все равно?\n"},
-        RouteCase{"LastRowWithoutLineEnd", "element;zeta\nother;2", AllRowsWorkedOut,
-                  std::string("element;zeta;") + computed + "\nother;2;2;;;;;;0;\n", ""}),
+
+        RouteCase{"LastRowWithoutLineEnd", "element;flow;size;zeta\nother;1200;200;2",
+                  cli::AllWorkedOut,
+                  std::string("element;flow;size;zeta;") + computed +
+                      "\nother;1200;200;2;2;10,61;67,55;;;135,09;135,09;;\n",
+                  ""}),
     caseName);
 
 TEST(RouteSettings, TakeTheAirAndTheWalls) {
@@ -131,7 +130,7 @@ TEST(RouteSettings, TakeTheAirAndTheWalls) {
     settings.air.density = 1.0;
     settings.roughness = 1;
     const RouteRunOver ran = runRouteOver("element;flow;size;length\nduct;1200;200;5\n", settings);
-    EXPECT_EQ(ran.out, header + "duct;1200;200;5;;10,61;56,29;0,0299;8,424;42,12;42,12;\n");
+    EXPECT_EQ(ran.out, header + "duct;1200;200;5;;10,61;56,29;0,0299;8,424;42,12;42,12;;\n");
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "cli/diagnostic_printer.h"
+#include "cli/exit_status.h"
 #include "route/route_run.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-// A route run over a file's bytes in memory, with what it wrote and what it
-// said; messages name the file "route.csv".
+// A route run over a file's bytes in memory, with what it wrote, what it said
+// (as velor-calc says it, the file named "route.csv") and the exit status.
 struct RouteRunOver {
-    velor::route::RouteStatus status;
+    velor::cli::ExitStatus status;
     std::string out;
     std::string messages;
+    velor::route::RouteSummary summary;
 };
 
 inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings& settings = {}) {
@@ -23,12 +26,13 @@ inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings&
     std::size_t messageSize = 0;
     std::FILE* out = open_memstream(&outText, &outSize);
     std::FILE* messages = open_memstream(&messageText, &messageSize);
-    const velor::route::RouteStatus status =
-        velor::route::runRoute(in, "route.csv", out, messages, settings);
+    velor::cli::DiagnosticPrinter printer("route.csv", "", messages);
+    const velor::route::RouteSummary summary = velor::route::runRoute(in, out, printer, settings);
     std::fclose(in);
     std::fclose(out);
     std::fclose(messages);
-    RouteRunOver ran{status, std::string(outText, outSize), std::string(messageText, messageSize)};
+    RouteRunOver ran{velor::cli::statusOf(summary), std::string(outText, outSize),
+                     std::string(messageText, messageSize), summary};
     std::free(outText);
     std::free(messageText);
     return ran;

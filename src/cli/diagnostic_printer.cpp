@@ -1,0 +1,50 @@
+#include "cli/diagnostic_printer.h"
+
+#include "route/row_figures_text.h"
+
+namespace velor::cli {
+
+using route::Diagnostic;
+
+DiagnosticPrinter::DiagnosticPrinter(std::string source, std::string output, std::FILE* messages)
+    : m_source(source == "-" ? standardInput : std::move(source)),
+      m_output(output.empty() || output == "-" ? standardOutput : std::move(output)),
+      m_messages(messages) {}
+
+void DiagnosticPrinter::report(const Diagnostic& diagnostic) {
+    const char* text = diagnostic.text.c_str();
+    switch (diagnostic.kind) {
+    case Diagnostic::Kind::Warning:
+    case Diagnostic::Kind::RowFailed: {
+        const char* warning =
+            diagnostic.kind == Diagnostic::Kind::Warning ? "предупреждение: " : "";
+        if (m_source.empty() || diagnostic.line == 0)
+            std::fprintf(m_messages, "velor-calc: %s%s\n", warning, text);
+        else
+            std::fprintf(m_messages, "%s:%ld: %s%s\n", m_source.c_str(), diagnostic.line, warning,
+                         text);
+        break;
+    }
+    case Diagnostic::Kind::Unusable:
+        if (m_source.empty())
+            std::fprintf(m_messages, "velor-calc: %s\n", text);
+        else
+            std::fprintf(m_messages, "velor-calc: %s: %s\n", m_source.c_str(), text);
+        break;
+    case Diagnostic::Kind::WriteFailed:
+        std::fprintf(m_messages, "velor-calc: не удалось записать %s: %s\n", m_output.c_str(),
+                     text);
+        break;
+    }
+}
+
+void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
+    std::fprintf(m_messages,
+                 "velor-calc: %s: итого %s Па; строк %ld: рассчитано %ld, с ошибками %ld, без "
+                 "потерь %ld, с предупреждениями %ld\n",
+                 m_source.c_str(), route::figureText(summary.total, route::pressurePlaces).c_str(),
+                 summary.rows, summary.rows - summary.failed, summary.failed, summary.notCounted,
+                 summary.warned);
+}
+
+} // namespace velor::cli

@@ -1,0 +1,49 @@
+#include "cli/settings_options.h"
+
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/with_comma.h"
+
+#include <CLI/CLI.hpp>
+
+namespace velor::cli {
+namespace {
+
+// What a setting may be: air from hot to cold, any duct wall there is.
+struct SettingRange {
+    const char* option;
+    double low;
+    double high;
+    const char* expected; // in Russian, with its unit
+};
+constexpr SettingRange densityRange{"--density", 0.5, 2, "от 0,5 до 2 кг/м³ (воздух: 1,2)"};
+constexpr SettingRange viscosityRange{"--viscosity", 1e-6, 1e-4,
+                                      "от 0,000001 до 0,0001 м²/с (воздух: 0,00001506)"};
+constexpr SettingRange roughnessRange{"--roughness", 0, 10,
+                                      "от 0 до 10 мм (стальной воздуховод: 0,1)"};
+
+double settingValue(const std::string& text, const SettingRange& range) {
+    double value = 0;
+    try {
+        value = parseNumber(route::WithComma(text));
+    } catch (const Failure&) {
+        throw CLI::ValidationError(range.option, "ожидается число " + std::string(range.expected) +
+                                                     ", а не «" + text + "»");
+    }
+    if (!(value >= range.low && value <= range.high))
+        throw CLI::ValidationError(range.option, "ожидается " + std::string(range.expected) +
+                                                     ", а не «" + text + "»");
+    return value;
+}
+
+} // namespace
+
+route::Settings settingsOf(const SettingTexts& texts) {
+    route::Settings settings;
+    settings.air.density = settingValue(texts.density, densityRange);
+    settings.air.viscosity = settingValue(texts.viscosity, viscosityRange);
+    settings.roughness = settingValue(texts.roughness, roughnessRange);
+    return settings;
+}
+
+} // namespace velor::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "route/route_row.h"
+
+#include <string>
+
+// The air and the walls, as the global options give them.
+
+namespace velor::cli {
+
+// As typed: a decimal comma or point.
+struct SettingTexts {
+    std::string density = "1,2";
+    std::string viscosity = "0,00001506";
+    std::string roughness = "0,1";
+};
+
+// Throws CLI::ValidationError, in Russian, for a text that is no number or a
+// value no air or duct has: a unit mistake, most likely.
+route::Settings settingsOf(const SettingTexts& texts);
+
+} // namespace velor::cli

@@ -1,0 +1,75 @@
+#include "route/row_checks.h"
+
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/row_figures_text.h"
+
+#include <cmath>
+
+namespace velor::route {
+namespace {
+
+constexpr double smallestFlow = 1;      // m³/h
+constexpr double smallestSide = 0.05;   // m
+constexpr double largestSide = 5;       // m
+constexpr double slowestVelocity = 0.1; // m/s
+constexpr double fastestVelocity = 40;  // m/s
+
+std::string rangeText(TableRange range) {
+    if (std::isinf(range.high))
+        return "от " + shownNumber(range.low);
+    return shownNumber(range.low) + "…" + shownNumber(range.high);
+}
+
+} // namespace
+
+std::string shownNumber(double value) {
+    return displayText(value);
+}
+
+void checkFlow(double flow, std::string_view text, Warnings& warnings) {
+    if (flow > 0 && flow < smallestFlow)
+        warnings.push_back("flow = " + std::string(text) +
+                           " меньше 1 м³/ч: расход задаётся в м³/ч, а не в м³/с");
+}
+
+void checkSize(const DuctSize& size, std::string_view text, std::string_view column,
+               Warnings& warnings) {
+    const double smaller = std::min(size.a, size.b);
+    const double larger = std::max(size.a, size.b);
+    const std::string seen = std::string(column) + " = " + std::string(text);
+    if (smaller < smallestSide)
+        warnings.push_back(seen +
+                           " мм: сторона меньше 50 мм; сечение задаётся в мм, а не в см или м");
+    else if (larger > largestSide)
+        warnings.push_back(seen + " мм: сторона больше 5000 мм; сечение задаётся в мм");
+}
+
+void checkVelocity(double velocity, Warnings& warnings) {
+    if (velocity > fastestVelocity)
+        warnings.push_back("скорость " + figureText(velocity, velocityPlaces) +
+                           " м/с больше 40 м/с: проверьте flow (м³/ч) и size (мм)");
+    else if (velocity > 0 && velocity < slowestVelocity)
+        // More places than the column shows, or the slow air would read as none.
+        warnings.push_back("скорость " + figureText(velocity, 4) +
+                           " м/с меньше 0,1 м/с: проверьте flow (м³/ч, а не м³/с) и size (мм)");
+}
+
+void checkInTable(std::string_view name, std::string_view text, TableRange range,
+                  std::string_view hint, Warnings& warnings) {
+    double value = 0;
+    try {
+        value = parseNumber(text);
+    } catch (const Failure&) {
+        return;
+    }
+    if (range.holds(value))
+        return;
+    std::string warning = std::string(name) + " = " + std::string(text) + " вне таблицы (" +
+                          rangeText(range) + "): взято крайнее значение";
+    if (!hint.empty())
+        (warning += "; ") += hint;
+    warnings.push_back(std::move(warning));
+}
+
+} // namespace velor::route
