@@ -1,21 +1,31 @@
 #include "route/element.h"
 
+#include "route/name_folding.h"
+
 #include <array>
 
 namespace velor::route {
 namespace {
 
 constexpr std::array names{
-    ElementName{Element::Duct, "duct", "прямой участок воздуховода"},
-    ElementName{Element::InletConfusor, "inlet-confusor", "конфузор входной"},
-    ElementName{Element::Confusor, "confusor", "конфузор"},
-    ElementName{Element::Contraction, "contraction", "внезапное сужение"},
-    ElementName{Element::Diffuser, "diffuser", "диффузор"},
-    ElementName{Element::Expansion, "expansion", "внезапное расширение"},
-    ElementName{Element::Bend, "bend", "отвод"},
-    ElementName{Element::Elbow, "elbow", "колено с острыми кромками на повороте"},
-    ElementName{Element::ZElbow, "z-elbow", "колено z-образное"},
-    ElementName{Element::Other, "other", "местное сопротивление с заданным К.М.С."},
+    ElementName{Element::Duct, "duct", "прямой участок воздуховода", {"воздуховод"}},
+    ElementName{Element::InletConfusor,
+                "inlet-confusor",
+                "конфузор входной",
+                {"входной конфузор", "конфузор входной"}},
+    ElementName{Element::Confusor, "confusor", "конфузор", {"конфузор"}},
+    ElementName{Element::Contraction, "contraction", "внезапное сужение", {"внезапное сужение"}},
+    ElementName{Element::Diffuser, "diffuser", "диффузор", {"диффузор"}},
+    ElementName{Element::Expansion, "expansion", "внезапное расширение", {"внезапное расширение"}},
+    ElementName{Element::Bend, "bend", "отвод", {"отвод"}},
+    ElementName{Element::Elbow, "elbow", "колено с острыми кромками на повороте", {"колено"}},
+    // "утка": what fitters call a z-shaped offset. The Z stays Latin: a Cyrillic
+    // "з" is no look-alike of it.
+    ElementName{Element::ZElbow, "z-elbow", "колено z-образное", {"z-колено", "утка"}},
+    ElementName{Element::Other,
+                "other",
+                "местное сопротивление с заданным К.М.С.",
+                {"местное сопротивление"}},
 };
 
 } // namespace
@@ -25,8 +35,17 @@ std::span<const ElementName> elementNames() {
 }
 
 std::optional<Element> elementNamed(std::string_view name) {
+    // Every row names its element: the English names as written need no folding.
     for (const ElementName& entry : names) {
         if (entry.name == name)
+            return entry.element;
+    }
+    const FoldedName folded(name);
+    if (!folded.fits() || folded.text().empty())
+        return std::nullopt;
+    for (const ElementName& entry : names) {
+        if (entry.name == folded.text() || entry.russianNames[0] == folded.text() ||
+            entry.russianNames[1] == folded.text())
             return entry.element;
     }
     return std::nullopt;

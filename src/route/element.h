@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,12 +27,16 @@ struct ElementName {
     Element element;
     std::string_view name;        // as written in a route file and on the command line
     std::string_view description; // in Russian, for the help
+    // What a route file may call it instead, in small letters; empty names
+    // after the last.
+    std::array<std::string_view, 2> russianNames;
 };
 
 // Every element, in the order the help lists them.
 std::span<const ElementName> elementNames();
 
-// The element a name stands for; nothing for an unknown name.
+// The element a name stands for, English or Russian, in any case, with spaces
+// around it; nothing for an unknown name.
 std::optional<Element> elementNamed(std::string_view name);
 
 } // namespace velor::route

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
-// The columns of a route file by name.
+// The columns of a route file by name. A header may name a column in English
+// or in Russian, in any case, with spaces around it: "Расход", " FLOW ".
 
 namespace velor::route {
 
@@ -13,19 +16,41 @@ inline constexpr std::string_view inputColumns[] = {
     "element", "flow", "size",     "size2", "length", "angle",     "n",
     "radius",  "c",    "mounting", "shape", "zeta",   "roughness", "section"};
 
+// The section (участок) a row belongs to: a branched network will work from
+// it, a route copies it through. It joins inputColumns, last, once a row's
+// texts have a place for it.
+inline constexpr std::string_view sectionColumn = "section";
+
 // The computed columns, in the order they are appended.
 inline constexpr std::string_view computedColumns[] = {
     "coefficient", "velocity", "dynamic_pressure", "lambda", "friction", "loss",
     "total",       "error",    "warning"};
 
-// Where a name stands among inputColumns; nothing for any other name.
-constexpr std::optional<std::size_t> inputColumnNamed(std::string_view name) {
-    for (std::size_t input = 0; input < std::size(inputColumns); ++input) {
-        if (inputColumns[input] == name)
-            return input;
-    }
-    return std::nullopt;
-}
+struct ColumnName {
+    std::string_view name; // in English: as in inputColumns, computedColumns
+    // In Russian (or as Russian handbooks write it), small letters; empty
+    // names after the last.
+    std::array<std::string_view, 3> russianNames;
+};
+
+// Every known column: the input columns, the section, the computed columns.
+std::span<const ColumnName> columnNames();
+
+// The English name of the known column a header name stands for; nothing for
+// any other name.
+std::optional<std::string_view> columnNamed(std::string_view name);
+
+// Where a header name stands among inputColumns; nothing for any other name.
+std::optional<std::size_t> inputColumnNamed(std::string_view name);
+
+// Where a header name stands among computedColumns; nothing for any other name.
+std::optional<std::size_t> computedColumnNamed(std::string_view name);
+
+// For a header name that is no known column but looks mistyped, the known name
+// (English or Russian, as columnNames writes it) it is nearest to: "lenght" is
+// near "length", "расхд" near "расход". Nothing for a known name, or for one
+// near none.
+std::optional<std::string_view> columnNearTo(std::string_view name);
 
 constexpr bool computedColumnNamed(std::string_view name) {
     for (const std::string_view computed : computedColumns)

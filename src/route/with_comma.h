@@ -1,22 +1,23 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace velor::route {
 
+// A number column's text as parseNumber reads it: without the spaces around it,
+// without the spaces that group its whole part's digits by three ("1 200", and
+// the no-break spaces Excel writes there), and with the comma for a decimal
+// point. A text that needs no change is given back as it stands (trimmed), and
+// nothing is allocated; one that does is made in `changed`. A space that groups
+// nothing ("12 ,5", "1 20") stays, so the number fails to read as before.
+std::string_view numberFieldText(std::string_view text, std::string& changed);
+
 // A number typed with a point reads as with the comma, as the window's keys
-// make it; a text without one is taken as it stands.
+// make it; digit groups read as one number (see numberFieldText).
 class WithComma {
 public:
-    explicit WithComma(std::string_view text) : m_text(text) {
-        if (text.find('.') == std::string_view::npos)
-            return;
-        m_changed.assign(text);
-        std::replace(m_changed.begin(), m_changed.end(), '.', ',');
-        m_text = m_changed;
-    }
+    explicit WithComma(std::string_view text) : m_text(numberFieldText(text, m_changed)) {}
     WithComma(const WithComma&) = delete;
     WithComma& operator=(const WithComma&) = delete;
     operator std::string_view() const { return m_text; }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The two encodings route files come in: UTF-8, and Windows-1251, in which
+// Russian Excel saves "CSV (разделители — точка с запятой)". Both keep ASCII as
+// it is, so a file is told apart only by its first bytes that are not ASCII.
+
+namespace velor::route {
+
+// Whether bytes are well-formed UTF-8: no overlong forms, no surrogates,
+// nothing above U+10FFFF, no sequence cut short.
+bool isUtf8(std::string_view bytes);
+
+// The same for a piece of a longer text: a sequence its end cuts short, which
+// the next piece may complete, is no fault.
+bool isUtf8Piece(std::string_view bytes);
+
+enum class TextEncoding {
+    Unknown, // nothing but ASCII so far: read either way, the text is the same
+    Utf8,
+    Cp1251,
+};
+
+// Tells a text's encoding from its pieces as they are read: the verdict comes
+// with the first piece that has a byte above ASCII, from all such bytes of that
+// piece, and stays. A UTF-8 sequence cut by a piece's end is no verdict yet.
+class EncodingGuess {
+public:
+    // The verdict once these bytes, the text's next, are seen.
+    TextEncoding feed(std::string_view bytes);
+    // The verdict at the text's end: a text ending within a UTF-8 sequence is
+    // not UTF-8.
+    TextEncoding finish();
+    TextEncoding verdict() const { return m_verdict; }
+
+private:
+    TextEncoding m_verdict = TextEncoding::Unknown;
+    // A sequence the last piece's end cut: how many bytes it still needs and
+    // the range the next one must fall in.
+    int m_needed = 0;
+    std::uint8_t m_low = 0x80;
+    std::uint8_t m_high = 0xBF;
+};
+
+// Appends Windows-1251 text as UTF-8; the one byte the code page leaves
+// unassigned (0x98) reads as U+FFFD.
+void appendUtf8FromCp1251(std::string& out, std::string_view cp1251);
+
+// Appends UTF-8 text as Windows-1251: a character the code page has no byte for,
+// and each byte of an ill-formed sequence, is written as '?'.
+void appendCp1251FromUtf8(std::string& out, std::string_view utf8);
+
+} // namespace velor::route

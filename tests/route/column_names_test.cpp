@@ -1,0 +1,190 @@
+#include "route/name_folding.h"
+#include "route/route_columns.h"
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace velor::route {
+namespace {
+
+struct FoldCase {
+    const char* name;
+    std::string given;
+    std::string folded;
+};
+std::ostream& operator<<(std::ostream& out, const FoldCase& row) {
+    return out << row.name;
+}
+
+class Folding : public testing::TestWithParam<FoldCase> {};
+
+TEST_P(Folding, AsCompared) {
+    const FoldedName folded(GetParam().given);
+    EXPECT_TRUE(folded.fits());
+    EXPECT_EQ(folded.text(), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Folding,
+    testing::Values(FoldCase{"Latin", "Roughness", "roughness"},
+                    FoldCase{"CyrillicAlphabet", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+                             "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
+                    FoldCase{"SmallStaySmall", "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+                             "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
+                    FoldCase{"OtherCyrillicCapitals", "ЀЂЃЄЅІЇЈЉЊЋЌЍЎЏ", "ѐђѓєѕіїјљњћќѝўџ"},
+                    FoldCase{"Greek", "ΖΛΩΠΑ", "ζλωπα"},
+                    FoldCase{"SpacesAround", " \t\u00A0Расход\u202F ", "расход"},
+                    FoldCase{"SpacesInside", "Внезапное \u00A0 Сужение", "внезапное сужение"},
+                    FoldCase{"OtherBytesAsTheyAre", "Z-Колено №1 ×", "z-колено №1 ×"},
+                    FoldCase{"Empty", "", ""}, FoldCase{"OnlySpaces", " \t ", ""}),
+    caseName);
+
+TEST(Folding, ALongNameDoesNotFit) {
+    EXPECT_FALSE(FoldedName(std::string(FoldedName::room + 1, 'a')).fits());
+    EXPECT_TRUE(FoldedName(std::string(FoldedName::room, 'a')).fits());
+    EXPECT_TRUE(FoldedName("  " + std::string(FoldedName::room, 'a') + "  ").fits());
+}
+
+TEST(ColumnNames, AreWrittenFoldedAndEachOnce) {
+    std::set<std::string_view> seen;
+    for (const ColumnName& column : columnNames()) {
+        EXPECT_EQ(FoldedName(column.name).text(), column.name);
+        EXPECT_TRUE(seen.insert(column.name).second) << column.name;
+        for (const std::string_view russian : column.russianNames) {
+            if (russian.empty())
+                continue;
+            EXPECT_EQ(FoldedName(russian).text(), russian);
+            EXPECT_TRUE(seen.insert(russian).second) << russian;
+            EXPECT_EQ(columnNamed(russian), column.name);
+        }
+        EXPECT_EQ(columnNamed(column.name), column.name);
+    }
+}
+
+struct NamedCase {
+    const char* name;
+    std::string header;
+    std::string_view column;
+};
+std::ostream& operator<<(std::ostream& out, const NamedCase& row) {
+    return out << row.name;
+}
+
+class InputColumn : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(InputColumn, ByAnyOfItsNames) {
+    const std::optional<std::size_t> place = inputColumnNamed(GetParam().header);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(inputColumns[*place], GetParam().column);
+    EXPECT_EQ(columnNamed(GetParam().header), GetParam().column);
+    EXPECT_FALSE(computedColumnNamed(GetParam().header));
+    EXPECT_FALSE(columnNearTo(GetParam().header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    English, InputColumn,
+    testing::Values(NamedCase{"AsWritten", "element", "element"},
+                    NamedCase{"Capitals", "FLOW", "flow"},
+                    NamedCase{"Capitalised", "Roughness", "roughness"},
+                    NamedCase{"CapitalC", "C", "c"}, NamedCase{"CapitalN", "N", "n"},
+                    NamedCase{"SpacesAround", "  size2\t", "size2"},
+                    NamedCase{"NoBreakSpacesAround", "\u00A0length\u00A0", "length"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Russian, InputColumn,
+    testing::Values(NamedCase{"Element", "Элемент", "element"}, NamedCase{"Flow", "РАСХОД", "flow"},
+                    NamedCase{"Size", "сечение", "size"}, NamedCase{"Size2", "Сечение2", "size2"},
+                    NamedCase{"Size2Spaced", "Сечение 2", "size2"},
+                    NamedCase{"Length", "Длина", "length"}, NamedCase{"Angle", "Угол", "angle"},
+                    NamedCase{"Radius", "Радиус", "radius"}, NamedCase{"CyrillicC", "С", "c"},
+                    NamedCase{"Mounting", "Установка", "mounting"},
+                    NamedCase{"Shape", "Форма", "shape"}, NamedCase{"Zeta", "КМС", "zeta"},
+                    NamedCase{"ZetaWithPoints", "К.М.С.", "zeta"},
+                    NamedCase{"ZetaGreek", "ζ", "zeta"}, NamedCase{"ZetaGreekCapital", "Ζ", "zeta"},
+                    NamedCase{"Roughness", "Шероховатость", "roughness"},
+                    NamedCase{"SpacesAround", "\t Расход\u00A0", "flow"}),
+    caseName);
+
+class ComputedColumn : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(ComputedColumn, ByAnyOfItsNames) {
+    const std::optional<std::size_t> place = computedColumnNamed(GetParam().header);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(computedColumns[*place], GetParam().column);
+    EXPECT_EQ(columnNamed(GetParam().header), GetParam().column);
+    EXPECT_FALSE(inputColumnNamed(GetParam().header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ComputedColumn,
+    testing::Values(NamedCase{"AsWritten", "coefficient", "coefficient"},
+                    NamedCase{"Capitals", " TOTAL ", "total"},
+                    NamedCase{"Underscore", "Dynamic_Pressure", "dynamic_pressure"},
+                    NamedCase{"Velocity", "Скорость", "velocity"},
+                    NamedCase{"DynamicPressure", "Динамическое  давление", "dynamic_pressure"},
+                    NamedCase{"Lambda", "λ", "lambda"}, NamedCase{"LambdaWord", "Лямбда", "lambda"},
+                    NamedCase{"Loss", "Потери", "loss"}, NamedCase{"Error", "ОШИБКА", "error"}),
+    caseName);
+
+TEST(ColumnNames, TheSectionIsKnownButNoInputYet) {
+    EXPECT_EQ(columnNamed("section"), sectionColumn);
+    EXPECT_EQ(columnNamed(" Участок "), sectionColumn);
+    EXPECT_FALSE(inputColumnNamed("участок"));
+    EXPECT_FALSE(computedColumnNamed("участок"));
+}
+
+TEST(ColumnNames, OthersAreNone) {
+    for (const char* header : {"", " ", "note", "примечание", "участок №", "element2", "x",
+                               "warning", "расход, м3/ч", "flo w", "parent", "предыдущий"}) {
+        EXPECT_FALSE(columnNamed(header)) << header;
+        EXPECT_FALSE(inputColumnNamed(header)) << header;
+        EXPECT_FALSE(computedColumnNamed(header)) << header;
+    }
+}
+
+struct NearCase {
+    const char* name;
+    std::string header;
+    std::string_view near;
+};
+std::ostream& operator<<(std::ostream& out, const NearCase& row) {
+    return out << row.name;
+}
+
+class Mistyped : public testing::TestWithParam<NearCase> {};
+
+TEST_P(Mistyped, IsNearAKnownName) {
+    EXPECT_FALSE(columnNamed(GetParam().header));
+    EXPECT_EQ(columnNearTo(GetParam().header), GetParam().near);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, Mistyped,
+    testing::Values(
+        NearCase{"LetterLeftOut", "roughnes", "roughness"},
+        NearCase{"LettersSwapped", "lenght", "length"}, NearCase{"TwoEdits", "elemnet2", "element"},
+        NearCase{"LetterChanged", "flaw", "flow"}, NearCase{"LetterAdded", "anglee", "angle"},
+        NearCase{"InCapitals", "ROUGHNES", "roughness"},
+        NearCase{"CyrillicLetterLeftOut", "расхд", "расход"},
+        NearCase{"CyrillicTwoEdits", "шераховатсть", "шероховатость"},
+        NearCase{"CyrillicInCapitals", " ДЛИНАА ", "длина"},
+        NearCase{"ComputedColumn", "velocty", "velocity"},
+        NearCase{"TwoWords", "динамическое давлние", "динамическое давление"},
+        NearCase{"Section", "учасок", "участок"}, NearCase{"FirstOfEquallyNear", "size1", "size"}),
+    caseName);
+
+TEST(Mistyped, OtherNamesAreNearNothing) {
+    for (const char* header :
+         {"note", "участок №", "x", "d", "nn", "ab", "", "  ", "flow", "Расход", "cost", "data",
+          "mass", "примечание", "расход м3/ч", "dlina", "zeta zeta", "сс", "кмсс2"}) {
+        EXPECT_FALSE(columnNearTo(header)) << header;
+    }
+}
+
+} // namespace
+} // namespace velor::route
