@@ -26,8 +26,8 @@ struct ColumnOption {
 // Every input column but element, as an option of each element.
 constexpr ColumnOption columnOptions[] = {
     {"flow", "расход воздуха, м³/ч"},
-    {"size", "сечение, мм: 200 — круглое (диаметр), 400x200 — прямоугольное (a×b); у перехода — "
-             "где поток входит"},
+    {"size", "сечение, мм: 200 — круглое (диаметр), 400x200 — прямоугольное a×b, где b — сторона "
+             "в плоскости поворота (как на рисунке в окне); у перехода — где поток входит"},
     {"size2", "сечение перехода, где поток выходит, мм"},
     {"length", "м: длина участка, длина перехода, смещение l z-образного колена"},
     {"angle", "град.: угол раскрытия перехода, угол поворота отвода или колена"},
@@ -36,7 +36,7 @@ constexpr ColumnOption columnOptions[] = {
     {"radius", "м: радиус отвода R"},
     {"c", "поправочный коэффициент C прямоугольного сечения"},
     {"mounting", "установка входного конфузора: flush (заподлицо, по умолчанию) или free"},
-    {"shape", "round или rect: сечение элемента, заданного без size"},
+    {"shape", "round или rect: сечение элемента, заданного без size (rect требует c)"},
     {"zeta", "К.М.С., заданный пользователем (для other)"},
     {"roughness", "мм: эквивалентная шероховатость Kэ этого участка"},
 };
@@ -55,6 +55,21 @@ std::string columnsHelp() {
     line("element", "элемент (см. выше)");
     for (const ColumnOption& column : columnOptions)
         line(column.name, column.meaning);
+    line("section", "участок: переносится в результат");
+    help += "\nСтолбцы и элементы можно называть и по-русски, в любом регистре: элемент, расход,\n"
+            "сечение, сечение2, длина, угол, n, радиус, C, установка, форма, кмс, шероховатость,\n"
+            "участок; воздуховод, входной конфузор, конфузор, внезапное сужение, диффузор,\n"
+            "внезапное расширение, отвод, колено, z-колено (утка), местное сопротивление.\n"
+            "z-elbow — колено из двух поворотов на 90° с острыми кромками.\n"
+            "\nВ маршруте расход и сечение переносятся вниз: строка без flow берёт расход\n"
+            "ближайшей строки выше, где он задан; bend, elbow, z-elbow и other без size берут\n"
+            "сечение, в котором воздух выходит из строки выше (size2 перехода, иначе size).\n"
+            "Перенесённое сечение служит и для C, R/Dэкв и l/b, кроме строк с shape или c:\n"
+            "там оно даёт только скорость. К результату добавляются столбцы coefficient,\n"
+            "velocity, dynamic_pressure, lambda, friction, loss, total, error и warning.\n"
+            "Файл в Windows-1251 (CSV из русского Excel) читается и пишется в Windows-1251.\n"
+            "Код выхода: 0 — всё рассчитано, 1 — есть строки с ошибкой или без потерь,\n"
+            "2 — задание не выполнено (параметры, файлы, запись).\n";
     return help;
 }
 
@@ -100,6 +115,7 @@ struct Request {
     GivenColumns given;
     bool csv = false;
     std::string routeFile = "-";
+    velor::route::TextEncoding encoding = velor::route::TextEncoding::Unknown;
     std::string output;
 };
 
@@ -147,12 +163,42 @@ void addRoute(CLI::App& app, Request& request) {
     route->fallthrough();
     route->add_option("FILE", request.routeFile, "файл маршрута CSV")->type_name("");
     route
+        ->add_option_function<std::string>(
+            "--encoding",
+            [&request](const std::string& name) {
+                if (name == "utf-8" || name == "UTF-8")
+                    request.encoding = velor::route::TextEncoding::Utf8;
+                else if (name == "cp1251" || name == "CP1251")
+                    request.encoding = velor::route::TextEncoding::Cp1251;
+                else
+                    throw CLI::ValidationError("--encoding",
+                                               "ожидается utf-8 или cp1251, а не «" + name + "»");
+            },
+            "кодировка файла: utf-8 или cp1251 (по умолчанию — по содержимому: файл не в UTF-8 "
+            "читается как Windows-1251); результат — в той же кодировке")
+        ->type_name("");
+    route
         ->add_option("-o,--output", request.output,
-                     "записать результат в файл, а не на стандартный вывод")
+                     "записать результат в файл, а не на стандартный вывод (- — стандартный вывод)")
         ->type_name("OUT");
 }
 
 } // namespace
+
+// What stands where a command should: the first argument that is neither an
+// option nor a global option's value.
+std::string commandTyped(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--density" || argument == "--viscosity" || argument == "--roughness") {
+            ++index;
+            continue;
+        }
+        if (!argument.starts_with("-"))
+            return std::string(argument);
+    }
+    return {};
+}
 
 int runCommandLine(int argc, char** argv) {
     CLI::App app("velor-calc — К.М.С. фасонных частей воздуховодов и потери давления маршрута: "
@@ -184,12 +230,25 @@ int runCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         settings = velor::cli::settingsOf(request.settings);
+    } catch (const CLI::CallForVersion& version) {
+        std::printf("%s\n", version.what());
+        return 0;
     } catch (const CLI::ParseError& error) {
-        const int status = app.exit(error);
-        return status == 0 ? 0 : velor::cli::UsageError;
+        if (error.get_exit_code() == 0)
+            return app.exit(error); // the help
+        const std::string typed = commandTyped(argc, argv);
+        if (app.get_subcommands().empty() && !typed.empty())
+            std::fprintf(stderr,
+                         "velor-calc: неизвестная команда «%s»; команды: %s\nСправка: "
+                         "velor-calc --help\n",
+                         typed.c_str(), velor::cli::commandList(app).c_str());
+        else
+            app.exit(error);
+        return velor::cli::UsageError;
     }
     if (request.element.empty())
-        return velor::cli::runRouteFiles(request.routeFile, request.output, settings);
+        return velor::cli::runRouteFiles(request.routeFile, request.output, settings,
+                                         request.encoding);
     if (request.csv)
         return velor::cli::reportFittingAsCsv(request.element, request.given, settings, stdout,
                                               stderr);

@@ -41,7 +41,7 @@ int refused(const char* why, const std::string& file) {
 } // namespace
 
 int runRouteFiles(const std::string& route, const std::string& output,
-                  const route::Settings& settings) {
+                  const route::Settings& settings, route::TextEncoding encoding) {
     const bool fromStdin = route == "-";
     File openedIn(fromStdin ? nullptr : std::fopen(route.c_str(), "rb"), std::fclose);
     if (!fromStdin && !openedIn)
@@ -62,7 +62,7 @@ int runRouteFiles(const std::string& route, const std::string& output,
     }
     DiagnosticPrinter printer(route, output, stderr);
     const route::RouteSummary summary =
-        route::runRoute(in, openedOut ? openedOut.get() : stdout, printer, settings);
+        route::runRoute(in, openedOut ? openedOut.get() : stdout, printer, settings, encoding);
     if (summary.finished && openedOut && std::fclose(openedOut.release()) != 0) {
         printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
         return UsageError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/route_row.h"
+#include "route/text_encoding.h"
 
 #include <string>
 
@@ -10,6 +11,6 @@ namespace velor::cli {
 // input) and written to OUT (standard output when empty or "-"). OUT is emptied only
 // once it is known not to be the route itself. Returns the exit status.
 int runRouteFiles(const std::string& route, const std::string& output,
-                  const route::Settings& settings);
+                  const route::Settings& settings, route::TextEncoding encoding);
 
 } // namespace velor::cli

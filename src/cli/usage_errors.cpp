@@ -14,6 +14,8 @@ std::string before(const std::string& text, char separator) {
     return text.substr(0, text.find(separator));
 }
 
+} // namespace
+
 std::string commandList(const CLI::App& app) {
     std::string list;
     for (const CLI::App* command : app.get_subcommands({}))
@@ -21,11 +23,10 @@ std::string commandList(const CLI::App& app) {
     return list;
 }
 
-} // namespace
-
 std::string usageMessage(const CLI::Error& error, const CLI::App& app) {
     const std::string text = error.what();
-    const bool noCommand = app.get_subcommands().empty();
+    // A failure inside a command is told by that command's App.
+    const bool noCommand = app.get_parent() == nullptr && app.get_subcommands().empty();
     if (noCommand && dynamic_cast<const CLI::RequiredError*>(&error))
         return "не задана команда; команды: " + commandList(app);
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {

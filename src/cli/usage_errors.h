@@ -8,7 +8,10 @@
 
 namespace velor::cli {
 
-// The message for a failed parse; commands lists what may be asked for.
+// The message for a failed parse.
 std::string usageMessage(const CLI::Error& error, const CLI::App& app);
+
+// The commands, for a message that asks for one.
+std::string commandList(const CLI::App& app);
 
 } // namespace velor::cli

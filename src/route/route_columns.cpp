@@ -23,7 +23,7 @@ constexpr ColumnName columns[] = {
     {"shape", {"форма"}},
     {"zeta", {"кмс", "к.м.с.", "ζ"}},
     {"roughness", {"шероховатость"}},
-    {sectionColumn, {"участок"}},
+    {"section", {"участок"}},
     {"coefficient", {"коэффициент"}},
     {"velocity", {"скорость"}},
     {"dynamic_pressure", {"динамическое давление"}},
@@ -32,6 +32,7 @@ constexpr ColumnName columns[] = {
     {"loss", {"потери"}},
     {"total", {"итого"}},
     {"error", {"ошибка"}},
+    {"warning", {"предупреждение"}},
 };
 
 constexpr bool inTheirOrder() {
@@ -40,8 +41,6 @@ constexpr bool inTheirOrder() {
         if (columns[at++].name != input)
             return false;
     }
-    if (columns[at++].name != sectionColumn)
-        return false;
     for (const std::string_view computed : computedColumns) {
         if (columns[at++].name != computed)
             return false;

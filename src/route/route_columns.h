@@ -17,9 +17,8 @@ inline constexpr std::string_view inputColumns[] = {
     "radius",  "c",    "mounting", "shape", "zeta",   "roughness", "section"};
 
 // The section (участок) a row belongs to: a branched network will work from
-// it, a route copies it through. It joins inputColumns, last, once a row's
-// texts have a place for it.
-inline constexpr std::string_view sectionColumn = "section";
+// it, a route copies it through.
+inline constexpr std::string_view sectionColumn = inputColumns[std::size(inputColumns) - 1];
 
 // The computed columns, in the order they are appended.
 inline constexpr std::string_view computedColumns[] = {
@@ -51,16 +50,5 @@ std::optional<std::size_t> computedColumnNamed(std::string_view name);
 // near "length", "расхд" near "расход". Nothing for a known name, or for one
 // near none.
 std::optional<std::string_view> columnNearTo(std::string_view name);
-
-constexpr bool computedColumnNamed(std::string_view name) {
-    for (const std::string_view computed : computedColumns)
-        if (computed == name)
-            return true;
-    return false;
-}
-
-constexpr std::optional<std::string_view> columnNearTo(std::string_view) {
-    return std::nullopt;
-}
 
 } // namespace velor::route

@@ -3,6 +3,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "route/carry_down.h"
+#include "route/file_decoding.h"
 #include "route/output_failure.h"
 #include "route/route_reader.h"
 #include "route/route_writer.h"
@@ -67,6 +68,14 @@ public:
         return m_summary;
     }
 
+    // Known once the file's first bytes above ASCII are read: what comes
+    // before them is the same in either encoding.
+    void encodeAs(TextEncoding encoding) {
+        m_encoding = encoding;
+        if (m_writer)
+            m_writer->encodeAs(encoding);
+    }
+
     void unusable(std::string message) {
         m_unusable = true;
         m_sink.report({0, Diagnostic::Kind::Unusable, std::move(message)});
@@ -104,6 +113,7 @@ private:
         m_lineEnd = m_reader->lineEnd();
         m_worker.emplace(*m_context);
         m_writer.emplace(m_out);
+        m_writer->encodeAs(m_encoding);
         writeHeader();
     }
 
@@ -224,6 +234,7 @@ private:
     CarryDown m_carry;
     RouteSummary m_summary;
     bool m_unusable = false;
+    TextEncoding m_encoding = TextEncoding::Unknown;
     std::optional<RowContext> m_context; // known from the header on
     std::optional<RouteWriter> m_writer;
     std::optional<BatchWorker> m_worker; // works on m_context: goes first
@@ -231,19 +242,26 @@ private:
 
 } // namespace
 
-RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink,
-                      const Settings& settings) {
+RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
+                      TextEncoding encoding) {
     RouteRun run(out, sink, settings);
     try {
         RouteReader reader(run);
         run.readBy(reader);
+        FileDecoding decoding(encoding);
         std::vector<char> chunk(1 << 16);
-        while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in))
-            reader.feed({chunk.data(), read});
+        while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in)) {
+            const std::string_view text = decoding.decode({chunk.data(), read});
+            run.encodeAs(decoding.encoding());
+            reader.feed(text);
+        }
         if (std::ferror(in)) {
             run.unusable("не удалось прочитать файл");
             return {};
         }
+        const std::string_view rest = decoding.finish();
+        run.encodeAs(decoding.encoding());
+        reader.feed(rest);
         reader.finish();
         return run.finish();
     } catch (const OutputFailure& failure) {

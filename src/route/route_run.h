@@ -2,6 +2,7 @@
 
 #include "route/diagnostics.h"
 #include "route/route_row.h"
+#include "route/text_encoding.h"
 
 #include <cstdio>
 
@@ -23,7 +24,10 @@ struct RouteSummary {
     long warned = 0;
 };
 
-RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink,
-                      const Settings& settings);
+// The output is written in the input's encoding: UTF-8, or Windows-1251 as
+// Russian Excel saves CSV. encoding: the input's, or Unknown to tell it from
+// the file (a file that is not UTF-8 is Windows-1251).
+RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
+                      TextEncoding encoding = TextEncoding::Unknown);
 
 } // namespace velor::route

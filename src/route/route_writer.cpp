@@ -26,9 +26,14 @@ void RouteWriter::rowDone() {
 }
 
 void RouteWriter::flush() {
+    std::string_view out = m_buffer;
+    if (m_encoding == TextEncoding::Cp1251) {
+        m_encoded.clear();
+        appendCp1251FromUtf8(m_encoded, m_buffer);
+        out = m_encoded;
+    }
     errno = 0;
-    const std::size_t size = m_buffer.size();
-    const bool written = size == 0 || std::fwrite(m_buffer.data(), 1, size, m_out) == size;
+    const bool written = out.empty() || std::fwrite(out.data(), 1, out.size(), m_out) == out.size();
     m_buffer.clear();
     if (!written)
         failed();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "route/text_encoding.h"
 #include <cstdio>
+
 #include <string>
 
 // The route's output, buffered: rows are appended as they are written and go
@@ -17,6 +19,9 @@ public:
 
     // Where the next bytes go; whatever is appended is written out in time.
     std::string& buffer() { return m_buffer; }
+    // The output goes in the encoding its input came in; rows are appended
+    // in UTF-8 all the same.
+    void encodeAs(TextEncoding encoding) { m_encoding = encoding; }
     // Call after appending a row.
     void rowDone();
     // Writes out what is buffered, and the stream's own buffer.
@@ -25,6 +30,8 @@ public:
 private:
     std::FILE* m_out;
     std::string m_buffer;
+    TextEncoding m_encoding = TextEncoding::Unknown;
+    std::string m_encoded;
 };
 
 } // namespace velor::route

@@ -128,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"Velocity", "Скорость", "velocity"},
                     NamedCase{"DynamicPressure", "Динамическое  давление", "dynamic_pressure"},
                     NamedCase{"Lambda", "λ", "lambda"}, NamedCase{"LambdaWord", "Лямбда", "lambda"},
-                    NamedCase{"Loss", "Потери", "loss"}, NamedCase{"Error", "ОШИБКА", "error"}),
+                    NamedCase{"Loss", "Потери", "loss"}, NamedCase{"Error", "ОШИБКА", "error"},
+                    NamedCase{"Warning", "Предупреждение", "warning"}),
     caseName);
 
-TEST(ColumnNames, TheSectionIsKnownButNoInputYet) {
-    EXPECT_EQ(columnNamed("section"), sectionColumn);
+TEST(ColumnNames, TheSectionIsTheLastInput) {
     EXPECT_EQ(columnNamed(" Участок "), sectionColumn);
-    EXPECT_FALSE(inputColumnNamed("участок"));
+    EXPECT_EQ(inputColumnNamed("участок"), std::size(inputColumns) - 1);
     EXPECT_FALSE(computedColumnNamed("участок"));
 }
 
 TEST(ColumnNames, OthersAreNone) {
     for (const char* header : {"", " ", "note", "примечание", "участок №", "element2", "x",
-                               "warning", "расход, м3/ч", "flo w", "parent", "предыдущий"}) {
+                               "расход, м3/ч", "flo w", "parent", "предыдущий"}) {
         EXPECT_FALSE(columnNamed(header)) << header;
         EXPECT_FALSE(inputColumnNamed(header)) << header;
         EXPECT_FALSE(computedColumnNamed(header)) << header;
