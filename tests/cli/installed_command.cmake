@@ -44,7 +44,11 @@ file(READ ${ROUTES}/tabs.csv original)
 expect("output over its input: status" "${status}" "2")
 expect("output over its input: the route" "${kept}" "${original}")
 
-# One fitting, in Russian, and as a route of one row.
+# "-o -" is standard output.
+execute_process(COMMAND ${command} route ${ROUTES}/tabs.csv -o - OUTPUT_VARIABLE out)
+expect("-o -" "${out}" "${expected_out}")
+
+# One fitting, in Russian, its warnings under its figures; and as a route of one row.
 execute_process(COMMAND ${command} confusor --size 200 --size2 100 --length 0.5 --flow 1200
     OUTPUT_VARIABLE out RESULT_VARIABLE status)
 expect("one fitting" "${out}" "Угол альфа, град.: 11,421
@@ -53,11 +57,49 @@ n=l/D: 5
 Скорость, м/с: 42,44
 Динамическое давление Pд, Па: 1080,76
 Потери давления, Па: 108,08
+Предупреждение: скорость 42,44 м/с больше 40 м/с: проверьте flow (м³/ч) и size (мм)
 ")
-execute_process(COMMAND ${command} confusor --angle 30 --n 0,5 --csv OUTPUT_VARIABLE out)
-expect("one fitting as a route" "${out}" "element;angle;n;coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error
-confusor;30;0,5;0,166;;;;;;0;
+expect("one fitting: status" "${status}" "0")
+execute_process(COMMAND ${command} confusor --angle 30 --n 0,5 --csv
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("one fitting as a route" "${out}" "element;angle;n;coefficient;velocity;dynamic_pressure;lambda;friction;loss;total;error;warning
+confusor;30;0,5;0,166;;;;;;0;;потери не посчитаны: нет flow и size
 ")
+expect("one fitting as a route: messages" "${err}"
+    "velor-calc: предупреждение: потери не посчитаны: нет flow и size\n")
+expect("one fitting as a route: status" "${status}" "1")
+
+# A full disk: the first failed write stops the run, says why, and is a usage error.
+execute_process(COMMAND ${command} confusor --angle 30 --n 0,5 OUTPUT_FILE /dev/full
+    ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("one fitting to a full disk: status" "${status}" "2")
+expect("one fitting to a full disk: messages" "${err}"
+    "velor-calc: не удалось записать стандартный вывод: No space left on device\n")
+execute_process(COMMAND ${command} route ${ROUTES}/tabs.csv -o /dev/full
+    ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("route to a full disk: status" "${status}" "2")
+expect("route to a full disk: messages" "${err}"
+    "velor-calc: не удалось записать /dev/full: No space left on device\n")
+
+# A reader that goes away: the long route stops at the closed pipe, with a word.
+string(REPEAT "duct;1200;200;5\n" 200000 rows)
+file(WRITE ${ROOT}/long.csv "element;flow;size;length\n${rows}")
+execute_process(COMMAND ${command} route ${ROOT}/long.csv COMMAND head -c 1
+    OUTPUT_QUIET ERROR_VARIABLE err RESULTS_VARIABLE statuses)
+list(GET statuses 0 status)
+expect("closed pipe: status" "${status}" "2")
+expect("closed pipe: messages" "${err}"
+    "velor-calc: не удалось записать стандартный вывод: Broken pipe\n")
+
+execute_process(COMMAND ${command} --version OUTPUT_VARIABLE out RESULT_VARIABLE status)
+expect("--version" "${out}" "velor-calc ${VERSION}\n")
+execute_process(COMMAND ${command} spiral ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("unknown command: status" "${status}" "2")
+if(NOT err MATCHES "^velor-calc: неизвестная команда «spiral»; команды: duct, .*, route\n")
+    message(SEND_ERROR "unknown command: ${err}")
+endif()
+execute_process(COMMAND ${command} --density 1200 duct ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("density in g/m³: status" "${status}" "2")
 
 # A file that cannot be read, an unknown option: usage errors.
 execute_process(COMMAND ${command} route ${ROOT}/no-such-route.csv RESULT_VARIABLE status ERROR_QUIET)
