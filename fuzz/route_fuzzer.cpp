@@ -44,14 +44,18 @@ private:
     std::vector<std::string> m_row;
 };
 
+using velor::route::TextEncoding;
+
 struct Read {
     std::vector<std::vector<std::string>> rows;
     char delimiter = ',';
+    TextEncoding encoding = TextEncoding::Unknown;
 };
 
-// The file's rows as UTF-8, however it was encoded.
-Read readRows(const std::string& file, std::optional<char> delimiter = std::nullopt) {
-    velor::route::FileDecoding decoding(velor::route::TextEncoding::Unknown);
+// The file's rows as UTF-8, in the encoding given or told from the file.
+Read readRows(const std::string& file, std::optional<char> delimiter = std::nullopt,
+              TextEncoding encoding = TextEncoding::Unknown) {
+    velor::route::FileDecoding decoding(encoding);
     std::string bytes(decoding.decode(file));
     bytes += decoding.finish();
     Collected collected;
@@ -62,7 +66,7 @@ Read readRows(const std::string& file, std::optional<char> delimiter = std::null
         reader.emplace(collected);
     reader->feed(bytes);
     reader->finish();
-    return {std::move(collected.rows), reader->delimiter()};
+    return {std::move(collected.rows), reader->delimiter(), decoding.encoding()};
 }
 
 } // namespace
@@ -86,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read back with the input's delimiter (and encoding): the header and every
     // row, each with its total or its error and never both, and a row without
     // its loss warned of.
-    const Read output = readRows(written, input.delimiter);
+    const Read output = readRows(written, input.delimiter, input.encoding);
     if (output.rows.size() != input.rows.size())
         finding("rows lost or made up", written);
     const std::size_t width = input.rows.front().size();

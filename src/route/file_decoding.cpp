@@ -3,13 +3,11 @@
 namespace velor::route {
 namespace {
 
-// A UTF-8 sequence is at most four bytes: what may be one cut short.
-std::size_t cutShortAtTheEnd(std::string_view bytes) {
-    std::size_t count = 0;
-    while (count < 3 && count < bytes.size() &&
-           static_cast<unsigned char>(bytes[bytes.size() - 1 - count]) >= 0x80)
-        ++count;
-    return count;
+std::size_t firstAboveAscii(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80)
+            return at;
+    return bytes.size();
 }
 
 } // namespace
@@ -29,9 +27,10 @@ std::string_view FileDecoding::decode(std::string_view bytes) {
         text = m_joined;
     }
     if (encoding() == TextEncoding::Unknown) {
-        const std::size_t held = cutShortAtTheEnd(text);
-        m_waiting.assign(text.substr(text.size() - held));
-        text.remove_suffix(held);
+        // Only ASCII goes on before the verdict: it reads the same either way.
+        const std::size_t held = firstAboveAscii(text);
+        m_waiting.assign(text.substr(held));
+        text.remove_suffix(text.size() - held);
     }
     return decoded(text);
 }

@@ -15,8 +15,9 @@ public:
     // Unknown: tell it from the file.
     explicit FileDecoding(TextEncoding given) : m_given(given) {}
 
-    // The next bytes as UTF-8; valid until the next call. Bytes above ASCII at
-    // a piece's end, before the encoding is known, wait for the next piece.
+    // The next bytes as UTF-8; valid until the next call. Until the encoding
+    // is known (a UTF-8 sequence cut by the piece's end), what follows the
+    // first byte above ASCII waits for the next piece.
     std::string_view decode(std::string_view bytes);
     // What is left at the file's end.
     std::string_view finish();
