@@ -9,11 +9,25 @@ namespace {
 constexpr std::string_view header =
     "element;flow;size;size2;length;angle;n;radius;c;mounting;zeta;note\n";
 
-constexpr std::array<std::string_view, 7> flows{"600",  "800",  "1200", "1500",
-                                                "2000", "3500", "5000"};
-constexpr std::array<std::string_view, 13> sizes{
-    "100", "125",     "160",     "200",     "250",     "315",    "400",
-    "500", "300x150", "400x200", "500x250", "600x300", "800x400"};
+// Sections with a flow that gives them the 4 to 6 m/s of a real system, so
+// that rows are worked out as they are in practice, warnings few.
+struct Duct {
+    std::string_view size;
+    std::string_view flow;
+};
+constexpr std::array<Duct, 13> ducts{{{"100", "150"},
+                                      {"125", "250"},
+                                      {"160", "400"},
+                                      {"200", "600"},
+                                      {"250", "1000"},
+                                      {"315", "1500"},
+                                      {"400", "2500"},
+                                      {"500", "4000"},
+                                      {"300x150", "800"},
+                                      {"400x200", "1500"},
+                                      {"500x250", "2200"},
+                                      {"600x300", "3500"},
+                                      {"800x400", "5000"}}};
 constexpr std::array<std::string_view, 4> lengths{"1", "2,5", "5", "12"};
 
 // Fittings by their table inputs, and transitions by their sections; {flow}
@@ -29,18 +43,18 @@ constexpr std::array<std::string_view, 12> byTable{
     "bend;{flow};400x200;;;90;;0,4;;;;",
     "elbow;{flow};{size};;;45;;;;;;",
     "z-elbow;{flow};{size};;0,5;;;;;;;",
-    "z-elbow;{flow};;;;;2,5;;;;;",
+    "z-elbow;;;;;;2,5;;;;;",
     "other;{flow};{size};;;;;;;;2,5;решётка",
 };
 constexpr std::array<std::string_view, 6> bySections{
-    "confusor;{flow};315;200;0,5;;;;;;;",     "inlet-confusor;{flow};400x200;250;;30;;;;;;",
-    "diffuser;{flow};200;315;0,6;;;;;;;",     "diffuser;{flow};300x150;400x200;1;;;;;;;",
-    "contraction;{flow};400x200;200;;;;;;;;", "expansion;{flow};200;400x200;;;;;;;;",
+    "confusor;1200;315;200;0,5;;;;;;;",     "inlet-confusor;1500;400x200;250;;45;;;;;;",
+    "diffuser;800;200;315;0,3;;;;;;;",      "diffuser;1500;300x150;400x200;0,25;;;;;;;",
+    "contraction;800;400x200;200;;;;;;;;", "expansion;800;200;400x200;;;;;;;;",
 };
 constexpr std::string_view duct = "duct;{flow};{size};;{length};;;;;;;";
 
-template <std::size_t Size>
-std::string_view pick(std::mt19937& random, const std::array<std::string_view, Size>& from) {
+template <typename Item, std::size_t Size>
+const Item& pick(std::mt19937& random, const std::array<Item, Size>& from) {
     return from[random() % Size];
 }
 
@@ -67,13 +81,12 @@ std::string generatedRoute(std::size_t rows) {
     std::string route(header);
     route.reserve(rows * 40);
     for (std::size_t index = 0; index < rows; ++index) {
-        const std::string_view flow = pick(random, flows);
-        const std::string_view size = pick(random, sizes);
+        const Duct& picked = pick(random, ducts);
         const std::string_view length = pick(random, lengths);
         const std::string_view row = index % 2 == 0    ? duct
                                      : index % 10 == 1 ? pick(random, bySections)
                                                        : pick(random, byTable);
-        appendRow(route, row, flow, size, length);
+        appendRow(route, row, picked.flow, picked.size, length);
     }
     return route;
 }
