@@ -281,17 +281,12 @@ std::optional<std::string_view> derivedText(const Fitting& fitting, std::string_
 // R/Dэкв picks one of the bend's two rows; far from them the bend is not the
 // fitting its table describes.
 void checkRadiusRatio(std::string_view text, bool fromRadius, Fitting& fitting) {
-    double ratio = 0;
-    try {
-        ratio = parseNumber(text);
-    } catch (const Failure&) {
-        return;
-    }
-    if (bendRadiusRatios.holds(ratio))
+    const std::optional<double> ratio = numberToCheck(text);
+    if (!ratio || bendRadiusRatios.holds(*ratio))
         return;
     std::string warning = "R/Dэкв = " + std::string(text) +
                           " вне 0,5…10, где таблица отвода описывает фасонную часть";
-    if (ratio == 0)
+    if (*ratio == 0)
         warning += "; R/Dэкв 0 — это колено (elbow), а не отвод";
     if (fromRadius)
         warning += "; radius задаётся в м";

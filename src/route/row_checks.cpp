@@ -55,15 +55,18 @@ void checkVelocity(double velocity, Warnings& warnings) {
                            " м/с меньше 0,1 м/с: проверьте flow (м³/ч, а не м³/с) и size (мм)");
 }
 
+std::optional<double> numberToCheck(std::string_view text) {
+    try {
+        return parseNumber(text);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 void checkInTable(std::string_view name, std::string_view text, TableRange range,
                   std::string_view hint, Warnings& warnings) {
-    double value = 0;
-    try {
-        value = parseNumber(text);
-    } catch (const Failure&) {
-        return;
-    }
-    if (range.holds(value))
+    const std::optional<double> value = numberToCheck(text);
+    if (!value || range.holds(*value))
         return;
     std::string warning = std::string(name) + " = " + std::string(text) + " вне таблицы (" +
                           rangeText(range) + "): взято крайнее значение";

@@ -3,6 +3,7 @@
 #include "lookup/table_range.h"
 #include "route/duct_size.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ void checkSize(const DuctSize& size, std::string_view text, std::string_view col
                Warnings& warnings);
 // A velocity above 40 m/s, or one below 0,1 m/s that is not zero.
 void checkVelocity(double velocity, Warnings& warnings);
+
+// A text's number, or nothing when it is none: a check leaves that to the
+// calculator to fail on.
+std::optional<double> numberToCheck(std::string_view text);
 
 // A table's input held at an end of its axis: name = text outside (range).
 // hint, when given, follows: what the input is made from and in what unit.
