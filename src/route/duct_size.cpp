@@ -4,6 +4,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/number_text.h"
 #include "route/row_error.h"
+#include "route/with_comma.h"
 
 #include <algorithm>
 
@@ -66,6 +67,12 @@ std::string metresOf(std::string_view millimetres, std::string_view column) {
 
 namespace {
 
+// A side in metres; its digits may be grouped as Excel groups them ("1 200").
+std::string sideOf(std::string_view millimetres, std::string_view column) {
+    std::string changed;
+    return metresOf(numberFieldText(millimetres, changed), column);
+}
+
 DuctSize sidesOf(std::string_view text, std::string_view column) {
     DuctSize size;
     std::size_t cross = std::string_view::npos;
@@ -78,13 +85,13 @@ DuctSize sidesOf(std::string_view text, std::string_view column) {
         }
     }
     if (cross == std::string_view::npos) {
-        size.first = metresOf(text, column);
+        size.first = sideOf(text, column);
         size.a = size.b = parseNumber(size.first);
         return size;
     }
     size.round = false;
-    size.first = metresOf(text.substr(0, cross), column);
-    size.second = metresOf(text.substr(cross + crossLength), column);
+    size.first = sideOf(text.substr(0, cross), column);
+    size.second = sideOf(text.substr(cross + crossLength), column);
     size.a = parseNumber(size.first);
     size.b = parseNumber(size.second);
     return size;

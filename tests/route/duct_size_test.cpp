@@ -48,7 +48,7 @@ TEST(DuctSize, RoundAndRectangular) {
     EXPECT_EQ(round.first, "0,2");
     EXPECT_DOUBLE_EQ(round.hydraulicDiameter(), 0.2);
 
-    for (const char* text : {"400x200", "400X200", "400×200", "400х200"}) {
+    for (const char* text : {"400x200", "400X200", "400×200", "400х200", "400 x 200"}) {
         const DuctSize rectangle = ductSizeOf(text, "size");
         EXPECT_FALSE(rectangle.round) << text;
         EXPECT_EQ(rectangle.first, "0,4") << text;
@@ -56,6 +56,16 @@ TEST(DuctSize, RoundAndRectangular) {
         EXPECT_DOUBLE_EQ(rectangle.area(), 0.08) << text;
         EXPECT_NEAR(rectangle.hydraulicDiameter(), 0.4 * 2 / 3, 1e-15) << text;
     }
+}
+
+// Excel groups the digits of large ducts: "1 200" and "1\u00A0200" are 1200 mm.
+TEST(DuctSize, DigitGroupsAsExcelWritesThem) {
+    for (const char* text : {"1 200x600", "1\u00A0200x600", "1 200 x 600"}) {
+        const DuctSize rectangle = ductSizeOf(text, "size");
+        EXPECT_EQ(rectangle.first, "1,2") << text;
+        EXPECT_EQ(rectangle.second, "0,6") << text;
+    }
+    EXPECT_EQ(ductSizeOf("1 600", "size").first, "1,6");
 }
 
 TEST(DuctSize, NamesTheColumnOfABadSize) {

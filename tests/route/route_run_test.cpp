@@ -125,6 +125,58 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     caseName);
 
+// Files as Russian offices keep them: names in Russian and in any case,
+// Windows-1251 from Excel (written back in it), digit groups, empty rows.
+const std::string figures1200In200 = ";;10,61;67,55;0,0195;6,578;32,89;32,89;;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    OfficeFiles, Route,
+    testing::Values(
+        RouteCase{"RussianNamesInAnyCase",
+                  "Элемент; РАСХОД ;Сечение;ДЛИНА\nВоздуховод;1200;200;5\n", cli::AllWorkedOut,
+                  std::string("Элемент; РАСХОД ;Сечение;ДЛИНА;") + computed +
+                      "\nВоздуховод;1200;200;5" + figures1200In200,
+                  ""},
+        // "элемент;расход;сечение;длина", "воздуховод;1200;400х200;5" in Windows-1251.
+        RouteCase{"Windows1251InAndOut",
+                  "\xFD\xEB\xE5\xEC\xE5\xED\xF2;\xF0\xE0\xF1\xF5\xEE\xE4;\xF1\xE5\xF7\xE5"
+                  "\xED\xE8\xE5;\xE4\xEB\xE8\xED\xE0\n\xE2\xEE\xE7\xE4\xF3\xF5\xEE\xE2\xEE"
+                  "\xE4;1200;400\xF5"
+                  "200;5\n",
+                  cli::AllWorkedOut,
+                  "\xFD\xEB\xE5\xEC\xE5\xED\xF2;\xF0\xE0\xF1\xF5\xEE\xE4;\xF1\xE5\xF7\xE5"
+                  "\xED\xE8\xE5;\xE4\xEB\xE8\xED\xE0;" +
+                      std::string(computed) +
+                      "\n\xE2\xEE\xE7\xE4\xF3\xF5\xEE\xE2\xEE\xE4;1200;400\xF5"
+                      "200;5;;4,17;10,42;"
+                      "0,0209;0,815;4,08;4,08;;\n",
+                  ""},
+        RouteCase{"DigitGroupsWithANoBreakSpace",
+                  "element;flow;size;length\nduct;1\xC2\xA0"
+                  "200;200;5\n",
+                  cli::AllWorkedOut,
+                  header +
+                      "duct;1\xC2\xA0"
+                      "200;200;5" +
+                      figures1200In200,
+                  ""},
+        // A spreadsheet's empty rows are none; lines are still counted.
+        RouteCase{"EmptyRowsOfDelimiters",
+                  "element;flow;size;length\n;;;\nduct;1200;200;5\n;;;\nbogus;;;\n",
+                  cli::SomeRowsNotWorkedOut,
+                  header + "duct;1200;200;5" + figures1200In200 +
+                      "bogus;;;;;;;;;;;неизвестный элемент «bogus»;\n",
+                  "route.csv:5: неизвестный элемент «bogus»\n"},
+        // The misspelt column is copied through, and the default roughness used, with a word.
+        RouteCase{
+            "MisspeltColumn", "element;flow;size;length;roughnes\nduct;1200;200;5;1\n",
+            cli::AllWorkedOut,
+            std::string("element;flow;size;length;roughnes;") + computed + "\nduct;1200;200;5;1" +
+                figures1200In200,
+            "route.csv:1: предупреждение: столбец «roughnes» не известен и перенесён как есть: "
+            "может быть, имелся в виду roughness?\n"}),
+    caseName);
+
 TEST(RouteSettings, TakeTheAirAndTheWalls) {
     Settings settings;
     settings.air.density = 1.0;
