@@ -113,7 +113,8 @@ private slots:
     }
 
 private:
-    // What velor-calc prints, a text a line after its caption.
+    // What velor-calc prints, a text a line after its caption; its warnings
+    // under the figures are its own.
     static QStringList velorCalcTexts(const QStringList& arguments) {
         QProcess velorCalc;
         velorCalc.start(QStringLiteral(VELOR_CALC), arguments);
@@ -122,8 +123,10 @@ private:
                     QString::fromUtf8(velorCalc.readAllStandardError())};
         QStringList texts;
         for (const QString& line :
-             QString::fromUtf8(velorCalc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-            texts << line.section(QStringLiteral(": "), 1);
+             QString::fromUtf8(velorCalc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QStringLiteral("Предупреждение: ")))
+                texts << line.section(QStringLiteral(": "), 1);
+        }
         return texts;
     }
 };
