@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,30 @@ namespace velor::fuzz {
     std::abort();
 }
 
+// How the window reads back a text the core wrote: as the number conversion
+// reads a typed text, into a double. A text beyond the double range is still a
+// number (it lies within the extended range), but holding it as a double is an
+// overflow, one of the core's own failures: then there is nothing to compare.
+// A text that is no number, or that fails in any other way, is a finding.
+inline std::optional<double> readBack(const std::string& shown, std::string_view kind) {
+    try {
+        return parseNumber(shown);
+    } catch (const FloatError& error) {
+        if (error.fault() == FloatFault::Overflow)
+            return std::nullopt;
+        finding((std::string(kind) + " that fails to read back").c_str(), shown);
+    } catch (const ConversionError&) {
+        finding((std::string(kind) + " that is no number").c_str(), shown);
+    }
+}
+
+// Below the normal range the doubles thin out: a text written there from a
+// long double as it was formed reads back as the nearest double, whose 15
+// digits may be others, as underflow passes silently.
+inline bool belowNormalRange(double readBack) {
+    return std::fabs(readBack) < DBL_MIN;
+}
+
 // The read-out of a result, read back as the user's next input would be. The
 // display keeps 15 significant digits, so the text stands for the value rounded
 // to them: reading it back must give a number that shows the same text again,
@@ -32,36 +57,30 @@ template <typename Number> void expectShownAndReadBack(Number value) {
     if (!std::isfinite(value))
         finding("a result that is not a finite number", std::to_string(value));
     const std::string shown = displayText(value);
-    double readBack = 0;
-    try {
-        readBack = parseNumber(shown);
-    } catch (const FloatError& error) {
+    const std::optional<double> number = readBack(shown, "a read-out");
+    if (!number) {
         const long double largest = DBL_MAX;
-        if (error.fault() == FloatFault::Overflow && std::fabs(value) * (1 + 1e-14L) > largest)
+        if (std::fabs(value) * (1 + 1e-14L) > largest)
             return;
         finding("a read-out that fails to read back", shown);
-    } catch (const ConversionError&) {
-        finding("a read-out that is no number", shown);
     }
-    if (std::fabs(readBack) < DBL_MIN)
-        return; // below the normal range the digits of a double thin out
-    if (displayText(readBack) != shown)
+    if (belowNormalRange(*number))
+        return;
+    if (displayText(*number) != shown)
         finding("a read-out that reads back as another number", shown);
-    const long double error = std::fabs(static_cast<long double>(readBack) - value);
+    const long double error = std::fabs(static_cast<long double>(*number) - value);
     if (error > std::fabs(static_cast<long double>(value)) * 1e-14L)
         finding("a read-out far from its value", shown);
 }
 
-// A text the core wrote for a value (a read-out, a derived ratio or angle): it
-// reads back as a number that shows the same text again.
+// A text the core wrote (a read-out, a derived ratio or angle), by the same
+// rules without its value: it reads back as a number that shows the same text
+// again, unless it lies beyond the double range or below the normal range.
 inline void expectShownText(const std::string& shown) {
-    double value = 0;
-    try {
-        value = parseNumber(shown);
-    } catch (const Failure&) {
-        finding("a written text that does not read back", shown);
-    }
-    if (displayText(value) != shown)
+    const std::optional<double> number = readBack(shown, "a written text");
+    if (!number || belowNormalRange(*number))
+        return;
+    if (displayText(*number) != shown)
         finding("a written text that reads back as another number", shown);
 }
 

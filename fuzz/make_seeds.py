@@ -8,6 +8,7 @@ byte first. A "text" is a number typed as that text, an "input" a control's
 text typed as it stands, a "raw" text is drawn as it stands. A seed lists what
 it feeds in order; this script lays the bytes out.
 """
+import base64
 import pathlib
 import re
 
@@ -54,6 +55,38 @@ CALCULATORS = {
                            ("input", "0,2")]),
     "z_elbow_zero_b": (12, [("input", "1"), ("flag", 1), ("input", "1"), ("input", "0"),
                             ("input", "0,0")]),
+    # Products and l/b shown as formed in extended precision: beyond the double
+    # range they read back as an overflow, below the normal range as the
+    # nearest double with other digits.
+    "sharp_elbow_c_beyond_double": (11, [("input", "180"), ("flag", 1), ("input", "1E308")]),
+    "sharp_elbow_c_below_normal": (11, [("input", "20"), ("flag", 1), ("input", "3E-322")]),
+    "z_elbow_c_beyond_double": (12, [("input", "1"), ("flag", 1), ("input", "1E308"),
+                                     ("input", "1"), ("input", "1")]),
+    "z_elbow_ratio_beyond_double": (12, [("input", "1"), ("flag", 1), ("input", "1"),
+                                         ("input", "-1E300"), ("input", "1E-11")]),
+    "z_elbow_c_below_normal": (12, [("input", "1"), ("flag", 1), ("input", "3E-322"),
+                                    ("input", "1"), ("input", "1")]),
+    "z_elbow_ratio_below_normal": (12, [("input", "1"), ("flag", 1), ("input", "1"),
+                                        ("input", "1E-300"), ("input", "3E13")]),
+}
+
+# Inputs the fuzzer found, kept byte for byte (base64) beside the seeds above
+# that say the same in words.
+FOUND = {
+    "calculators_fuzzer": {
+        # "2,63E308": the Z-shaped elbow's read-out, 2.63 × C with C = 1E308.
+        "found_z_elbow_c_beyond_double":
+            "ezMzMzMzMzMzMzMz//////////8zMzMzMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMCwwMUUwMDAwMDMx"
+            "MAAAMzMhMw==",
+        # "-1,86866563227735E311": l/b written into the list, from a b below the normal range.
+        "found_z_elbow_ratio_beyond_double":
+            "sbw0vL16erzCBzMzMzMzMzMzMzMzMzS8vXp6vMIHMzMzMzMzMzMzMzMzMzM2MzMzMzMzMzMzMzAsMzMzMzMz"
+            "ICAgICAgMzMzMzMzMzMzMzAwMDAwMDAwMDA1MEUtMzMwXTAwMCstMEUwMMUzMzM=",
+        # "7,92629515623112E-322": the Z-shaped elbow's read-out, 2.63 × C with C below the
+        # normal range.
+        "found_z_elbow_c_below_normal":
+            "f////yb/KiozMzMwMDAwMDMwMDBFNTU1KjFFNSoqMzMzMDAwMDAzMDA2MDIsNzNFLTMzMzMzMzM=",
+    },
 }
 
 GEOMETRY = {
@@ -119,6 +152,8 @@ def main():
            for i, text in enumerate(NUMBER_TEXTS)})
     write("calculators_fuzzer", {n: provider_bytes(*s) for n, s in CALCULATORS.items()})
     write("geometry_fuzzer", {n: provider_bytes(*s) for n, s in GEOMETRY.items()})
+    for target, found in FOUND.items():
+        write(target, {n: base64.b64decode(data) for n, data in found.items()})
 
 
 if __name__ == "__main__":

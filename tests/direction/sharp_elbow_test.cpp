@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Rectangular, SharpElbow,
                                          ElbowCase{"TypedCorrection", "45", 1.2, "0,384"}),
                          caseName);
 
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheDoubleRange, SharpElbow,
+    // Formed in extended precision and shown so, never stored as a double.
+    testing::Values(ElbowCase{"BeyondTheLargestDouble", "180", 1E308, "3,6E308"},
+                    ElbowCase{"BelowTheNormalRange", "20", 3E-322, "3,91794057152109E-323"}),
+    caseName);
+
 TEST(ElbowAngleText, EmptyNegativeAndUnfinishedTextsFail) {
     for (const char* missing : {"", "-5", ",5", " 1", "0,"})
         EXPECT_FALSE(passesElbowAngleTest(missing)) << '"' << missing << '"';

@@ -56,6 +56,64 @@ TEST(RectangularZElbow, ShowsTheRatioToFifteenDigits) {
     EXPECT_EQ(displayText(zElbowLengthRatio(0.1, 0.3)), "0,333333333333333");
 }
 
+// The product and l/b are shown as formed, in extended precision, which reaches
+// beyond the double range and keeps its digits below the normal range. Reading
+// such a text back, as the look-up reads l/b and the user a read-out, holds it
+// as a double: beyond the range that is an overflow (what was written stays
+// written); below the normal range it is the nearest double, with other digits.
+struct FormedCase {
+    const char* name;
+    const char* first;  // l/b for the product, l for the ratio
+    const char* second; // C for the product, b for the ratio
+    const char* shown;
+    const char* readBack; // the read-back number's text, or the failure's message
+};
+std::ostream& operator<<(std::ostream& out, const FormedCase& row) {
+    return out << row.name;
+}
+
+std::string shownOnceReadBack(const std::string& text) {
+    try {
+        return displayText(parseNumber(text));
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
+class ZElbowProductAsFormed : public testing::TestWithParam<FormedCase> {};
+
+TEST_P(ZElbowProductAsFormed, IsShownAndReadBackAsADouble) {
+    const std::string shown = displayText(
+        zElbowCoefficient(parseNumber(GetParam().first), parseNumber(GetParam().second)));
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(shownOnceReadBack(shown), GetParam().readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheDoubleRange, ZElbowProductAsFormed,
+                         testing::Values(FormedCase{"BeyondTheLargestDouble", "1", "1E308",
+                                                    "2,63E308", "Floating point overflow"},
+                                         FormedCase{"BelowTheNormalRange", "1", "3E-322",
+                                                    "7,92629515623112E-322",
+                                                    "7,90505033345994E-322"}),
+                         caseName);
+
+class ZElbowRatioAsFormed : public testing::TestWithParam<FormedCase> {};
+
+TEST_P(ZElbowRatioAsFormed, IsShownAndReadBackAsADouble) {
+    const std::string shown = displayText(
+        zElbowLengthRatio(parseNumber(GetParam().first), parseNumber(GetParam().second)));
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(shownOnceReadBack(shown), GetParam().readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheDoubleRange, ZElbowRatioAsFormed,
+                         testing::Values(FormedCase{"BeyondTheLargestDouble", "-1E300", "1E-11",
+                                                    "-1E311", "Floating point overflow"},
+                                         FormedCase{"BelowTheNormalRange", "1E-300", "3E13",
+                                                    "3,33333333333333E-314",
+                                                    "3,33333333337762E-314"}),
+                         caseName);
+
 TEST(RectangularZElbow, ZeroSideBFails) {
     try {
         zElbowLengthRatio(0, 0);
