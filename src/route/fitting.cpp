@@ -251,8 +251,11 @@ std::string correctionOfSize(const DuctSize& size, Fitting& fitting) {
     if (!correction)
         sectionsFailTheirTest();
     fitting.derived.push_back({correctionCaption, *correction});
-    checkInTable("a/b", displayText(storedAsDouble(quotient(size.a, size.b))), sideRatios,
-                 "size задаётся как a×b, b — сторона в плоскости поворота", fitting.warnings);
+    // Shown only when held: the text costs more than the look-up.
+    const double sideRatio = storedAsDouble(quotient(size.a, size.b));
+    if (!sideRatios.holds(sideRatio))
+        checkInTable("a/b", displayText(sideRatio), sideRatios,
+                     "size задаётся как a×b, b — сторона в плоскости поворота", fitting.warnings);
     return *correction;
 }
 

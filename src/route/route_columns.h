@@ -25,6 +25,15 @@ inline constexpr std::string_view computedColumns[] = {
     "coefficient", "velocity", "dynamic_pressure", "lambda", "friction", "loss",
     "total",       "error",    "warning"};
 
+// Where an input column of this English name stands: for code that knows
+// which column it wants.
+consteval std::size_t inputColumnAt(std::string_view name) {
+    for (std::size_t input = 0; input < std::size(inputColumns); ++input)
+        if (inputColumns[input] == name)
+            return input;
+    throw "no such input column";
+}
+
 struct ColumnName {
     std::string_view name; // in English: as in inputColumns, computedColumns
     // In Russian (or as Russian handbooks write it), small letters; empty

@@ -150,12 +150,13 @@ void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<
 } // namespace
 
 std::string_view& columnText(RowTexts& texts, std::size_t input) {
-    std::string_view* const columns[] = {
-        &texts.element, &texts.flow, &texts.size,      &texts.size2,      &texts.length,
-        &texts.angle,   &texts.n,    &texts.radius,    &texts.correction, &texts.mounting,
-        &texts.shape,   &texts.zeta, &texts.roughness, &texts.section};
+    static constexpr std::string_view RowTexts::*columns[] = {
+        &RowTexts::element,    &RowTexts::flow,     &RowTexts::size,  &RowTexts::size2,
+        &RowTexts::length,     &RowTexts::angle,    &RowTexts::n,     &RowTexts::radius,
+        &RowTexts::correction, &RowTexts::mounting, &RowTexts::shape, &RowTexts::zeta,
+        &RowTexts::roughness,  &RowTexts::section};
     static_assert(std::size(columns) == std::size(inputColumns));
-    return *columns[input];
+    return texts.*columns[input];
 }
 
 RowFigures workOut(const RowTexts& texts, const Settings& settings) {
