@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -39,7 +40,12 @@ constexpr ColumnOption columnOptions[] = {
     {"shape", "round или rect: сечение элемента, заданного без size (rect требует c)"},
     {"zeta", "К.М.С., заданный пользователем (для other)"},
     {"roughness", "мм: эквивалентная шероховатость Kэ этого участка"},
+    {"dp", "Па: перепад давления оборудования (device) по каталогу"},
 };
+
+// The route columns that are no option of an element: the air's temperature
+// is a setting of the whole command line, a section only labels rows.
+constexpr std::string_view columnsOfRoutesOnly[] = {"temperature", "section"};
 
 // The route columns, each an option of every element (velor-calc ELEMENT --help).
 std::string columnsHelp() {
@@ -55,6 +61,7 @@ std::string columnsHelp() {
     line("element", "элемент (см. выше)");
     for (const ColumnOption& column : columnOptions)
         line(column.name, column.meaning);
+    line("temperature", "°C: температура воздуха в этой строке (см. --temperature)");
     line("section", "участок: переносится в результат");
     help += "\nСтолбцы и элементы можно называть и по-русски, в любом регистре: элемент, расход,\n"
             "сечение, сечение2, длина, угол, n, радиус, C, установка, форма, кмс, шероховатость,\n"
@@ -73,18 +80,19 @@ std::string columnsHelp() {
     return help;
 }
 
-// The options are the route's input columns after element, in their order;
-// a fitting on its own has no section to name.
+// The options are the route's input columns after element, in their order,
+// but for those of routes only.
 consteval bool optionsAreTheColumns() {
-    constexpr std::size_t options = std::size(columnOptions);
-    if (options + 2 != std::size(velor::route::inputColumns) ||
-        velor::route::inputColumns[options + 1] != "section")
-        return false;
-    for (std::size_t index = 0; index < options; ++index) {
-        if (velor::route::inputColumns[index + 1] != columnOptions[index].name)
+    std::size_t option = 0;
+    for (std::size_t input = 1; input < std::size(velor::route::inputColumns); ++input) {
+        const std::string_view column = velor::route::inputColumns[input];
+        if (std::find(std::begin(columnsOfRoutesOnly), std::end(columnsOfRoutesOnly), column) !=
+            std::end(columnsOfRoutesOnly))
+            continue;
+        if (option == std::size(columnOptions) || columnOptions[option++].name != column)
             return false;
     }
-    return true;
+    return option == std::size(columnOptions);
 }
 static_assert(optionsAreTheColumns());
 
@@ -190,7 +198,8 @@ void addRoute(CLI::App& app, Request& request) {
 std::string commandTyped(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (argument == "--density" || argument == "--viscosity" || argument == "--roughness") {
+        if (argument == "--density" || argument == "--viscosity" || argument == "--roughness" ||
+            argument == "--temperature") {
             ++index;
             continue;
         }
@@ -215,6 +224,10 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("");
     app.add_option("--roughness", request.settings.roughness,
                    "эквивалентная шероховатость стенок Kэ, мм (0,1)")
+        ->type_name("");
+    app.add_option("--temperature", request.settings.temperature,
+                   "температура воздуха, °C: ρ = 353,1/(273,15 + t), ν — по Сатерленду; "
+                   "--density и --viscosity важнее")
         ->type_name("");
     addElements(app, request, elementAsked(argc, argv));
     addRoute(app, request);

@@ -21,6 +21,7 @@ constexpr SettingRange viscosityRange{"--viscosity", 1e-6, 1e-4,
                                       "от 0,000001 до 0,0001 м²/с (воздух: 0,00001506)"};
 constexpr SettingRange roughnessRange{"--roughness", 0, 10,
                                       "от 0 до 10 мм (стальной воздуховод: 0,1)"};
+constexpr SettingRange temperatureRange{"--temperature", -100, 500, "от -100 до 500 °C"};
 
 double settingValue(const std::string& text, const SettingRange& range) {
     double value = 0;
@@ -39,10 +40,19 @@ double settingValue(const std::string& text, const SettingRange& range) {
 } // namespace
 
 route::Settings settingsOf(const SettingTexts& texts) {
+    // Without a temperature the air is the one every figure so far was worked
+    // out with (1,2 kg/m³, 15,06·10⁻⁶ m²/s), not quite that of 20 °C.
     route::Settings settings;
-    settings.air.density = settingValue(texts.density, densityRange);
-    settings.air.viscosity = settingValue(texts.viscosity, viscosityRange);
-    settings.roughness = settingValue(texts.roughness, roughnessRange);
+    if (!texts.temperature.empty())
+        settings.air = route::airAt(settingValue(texts.temperature, temperatureRange));
+    settings.densityGiven = !texts.density.empty();
+    if (settings.densityGiven)
+        settings.air.density = settingValue(texts.density, densityRange);
+    settings.viscosityGiven = !texts.viscosity.empty();
+    if (settings.viscosityGiven)
+        settings.air.viscosity = settingValue(texts.viscosity, viscosityRange);
+    if (!texts.roughness.empty())
+        settings.roughness = settingValue(texts.roughness, roughnessRange);
     return settings;
 }
 

@@ -8,11 +8,12 @@
 
 namespace velor::cli {
 
-// As typed: a decimal comma or point.
+// As typed: a decimal comma or point; empty when not given.
 struct SettingTexts {
-    std::string density = "1,2";
-    std::string viscosity = "0,00001506";
-    std::string roughness = "0,1";
+    std::string density;
+    std::string viscosity;
+    std::string roughness;
+    std::string temperature;
 };
 
 // Throws CLI::ValidationError, in Russian, for a text that is no number or a

@@ -1,10 +1,25 @@
 #include "route/air_flow.h"
 
 #include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
 
 #include <cmath>
 
 namespace velor::route {
+
+Air airAt(double celsius) {
+    constexpr long double zeroCelsius = 273.15L;
+    constexpr long double sutherland = 110.4L;         // K
+    constexpr long double viscosityAtZero = 1.716e-5L; // μ at 0 °C, Pa·s
+    const long double kelvin = zeroCelsius + celsius;
+    if (!(kelvin > 0))
+        throw FloatError(FloatFault::InvalidOperation);
+    const long double density = quotient(353.1L, kelvin);
+    const long double ratio = kelvin / zeroCelsius;
+    const long double dynamic = viscosityAtZero * ratio * std::sqrt(ratio) *
+                                quotient(zeroCelsius + sutherland, kelvin + sutherland);
+    return {storedAsDouble(density), storedAsDouble(quotient(dynamic, density))};
+}
 
 double velocityOf(double flow, double area) {
     return storedAsDouble(quotient(flow, 3600.0L * area));

@@ -12,6 +12,11 @@ struct Air {
     double viscosity = 15.06e-6; // ν, m²/s (air at 20 °C)
 };
 
+// Air at a temperature in °C: ρ = 353,1/(273,15 + t), ν = μ/ρ with μ by
+// Sutherland's law. At 20 °C: 1,2045 kg/m³ and 15,05·10⁻⁶ m²/s. Throws
+// velor::FloatError at or below absolute zero.
+Air airAt(double celsius);
+
 // v = L / (3600·F), m/s. Throws velor::FloatError for a zero area.
 double velocityOf(double flow, double area);
 

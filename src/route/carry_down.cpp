@@ -24,7 +24,7 @@ bool isTransition(Element element) {
 
 bool takesTheSectionAbove(Element element) {
     return element == Element::Bend || element == Element::Elbow || element == Element::ZElbow ||
-           element == Element::Other;
+           element == Element::Other || element == Element::Device;
 }
 
 void CarryDown::next(std::string_view element, std::string_view ownFlow, std::string_view ownSize,

@@ -20,7 +20,8 @@ enum class Element {
     Bend,
     Elbow, // sharp-edged
     ZElbow,
-    Other, // a coefficient given by the user: a grille, a damper
+    Other,  // a coefficient given by the user: a grille, a damper
+    Device, // equipment given by its pressure drop: a filter, a heater, a silencer
 };
 
 struct ElementName {

@@ -438,6 +438,7 @@ Fitting fittingOf(Element element, const FittingTexts& texts) {
         fitting.coefficient = other(texts);
         break;
     case Element::Duct:
+    case Element::Device:
         break;
     }
     return fitting;

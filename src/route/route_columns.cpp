@@ -23,6 +23,8 @@ constexpr ColumnName columns[] = {
     {"shape", {"форма"}},
     {"zeta", {"кмс", "к.м.с.", "ζ"}},
     {"roughness", {"шероховатость"}},
+    {"dp", {"δp", "перепад давления"}},
+    {"temperature", {"температура"}},
     {"section", {"участок"}},
     {"coefficient", {"коэффициент"}},
     {"velocity", {"скорость"}},

@@ -13,8 +13,8 @@ namespace velor::route {
 
 // The input columns a row is worked out from; any others are copied through.
 inline constexpr std::string_view inputColumns[] = {
-    "element", "flow", "size",     "size2", "length", "angle",     "n",
-    "radius",  "c",    "mounting", "shape", "zeta",   "roughness", "section"};
+    "element", "flow",     "size",  "size2", "length",    "angle", "n",           "radius",
+    "c",       "mounting", "shape", "zeta",  "roughness", "dp",    "temperature", "section"};
 
 // The section (участок) a row belongs to: a branched network will work from
 // it, a route copies it through.

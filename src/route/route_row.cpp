@@ -3,6 +3,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "lookup/table_lookup.h"
 #include "route/carry_down.h"
 #include "route/route_columns.h"
 #include "route/row_checks.h"
@@ -147,19 +148,48 @@ void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<
     figures.loss = storedAsDouble(static_cast<long double>(*figures.friction) * *length);
 }
 
+// A device's loss is what its catalogue gives; its ζ follows where the air's
+// velocity is known.
+void workOutDevice(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
+                   const std::optional<DuctSize>& section, RowFigures& figures) {
+    const std::optional<double> dp = amountIn(texts.dp, "dp", "перепад давления в Па");
+    if (!dp)
+        throw RowError("не хватает данных: для device нужен dp (Па)");
+    figures.loss = *dp;
+    if (!flow || !section)
+        return;
+    const double velocity = velocityOf(*flow, section->area());
+    figures.velocity = velocity;
+    figures.dynamicPressure = dynamicPressureOf(settings.air, velocity);
+    checkVelocity(velocity, figures.warnings);
+    if (*figures.dynamicPressure > 0)
+        figures.fitting.coefficient =
+            displayText(roundedTo(storedAsDouble(quotient(*dp, *figures.dynamicPressure)), 3));
+}
+
 } // namespace
+
+Air airOf(const Settings& settings, std::optional<double> celsius) {
+    if (!celsius)
+        return settings.air;
+    const Air warm = airAt(*celsius);
+    return {settings.densityGiven ? settings.air.density : warm.density,
+            settings.viscosityGiven ? settings.air.viscosity : warm.viscosity};
+}
 
 std::string_view& columnText(RowTexts& texts, std::size_t input) {
     static constexpr std::string_view RowTexts::*columns[] = {
-        &RowTexts::element,    &RowTexts::flow,     &RowTexts::size,  &RowTexts::size2,
-        &RowTexts::length,     &RowTexts::angle,    &RowTexts::n,     &RowTexts::radius,
-        &RowTexts::correction, &RowTexts::mounting, &RowTexts::shape, &RowTexts::zeta,
-        &RowTexts::roughness,  &RowTexts::section};
+        &RowTexts::element,    &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
+        &RowTexts::length,     &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
+        &RowTexts::correction, &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
+        &RowTexts::roughness,  &RowTexts::dp,       &RowTexts::temperature, &RowTexts::section};
     static_assert(std::size(columns) == std::size(inputColumns));
     return texts.*columns[input];
 }
 
-RowFigures workOut(const RowTexts& texts, const Settings& settings) {
+RowFigures workOut(const RowTexts& texts, const Settings& given) {
+    Settings settings = given;
+    settings.air = airOf(given, numberIn(texts.temperature, "temperature", "температура в °C"));
     if (texts.element.empty())
         throw RowError("не задан элемент (столбец element)");
     const std::optional<Element> element = elementNamed(texts.element);
@@ -191,6 +221,10 @@ RowFigures workOut(const RowTexts& texts, const Settings& settings) {
             size = std::move(carried);
         else
             velocitySection = std::move(carried);
+    }
+    if (*element == Element::Device) {
+        workOutDevice(texts, settings, flow, size ? size : velocitySection, figures);
+        return figures;
     }
 
     const WithComma length(texts.length);

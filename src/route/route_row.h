@@ -28,8 +28,10 @@ struct RowTexts {
     std::string_view mounting;
     std::string_view shape;
     std::string_view zeta;
-    std::string_view roughness; // mm
-    std::string_view section;   // a label: copied through
+    std::string_view roughness;   // mm
+    std::string_view dp;          // Pa, a device's pressure drop
+    std::string_view temperature; // °C, of this row's air
+    std::string_view section;     // a label: copied through
     // Taken from the rows above when the row leaves its own empty: the flow
     // of the nearest row that gives one, the section the air is in.
     std::string_view carriedFlow;
@@ -42,7 +44,15 @@ std::string_view& columnText(RowTexts& texts, std::size_t input);
 struct Settings {
     Air air;
     double roughness = 0.1; // Kэ, mm
+    // Given as options: these win over the air of a temperature, the
+    // option's or a row's own.
+    bool densityGiven = false;
+    bool viscosityGiven = false;
 };
+
+// The air of a row: of its temperature (°C) where it gives one, as far as the
+// settings leave the air to it.
+Air airOf(const Settings& settings, std::optional<double> celsius);
 
 struct RowFigures {
     Fitting fitting;                       // no coefficient for a duct

@@ -140,11 +140,10 @@ private:
         const RowBatch::Row& row = batch.row(batch.size() - 1);
         const std::span<const std::string> fields = batch.fieldsOf(row);
         const ColumnPlaces& columns = m_context->columns;
-        m_carry.next(columns.of(fields, inputColumnAt("element")),
-                     columns.of(fields, inputColumnAt("flow")),
-                     columns.of(fields, inputColumnAt("size")),
-                     columns.of(fields, inputColumnAt("size2")), batch.carriedFlow(row),
-                     batch.carriedSize(row));
+        m_carry.next(
+            columns.of(fields, inputColumnAt("element")), columns.of(fields, inputColumnAt("flow")),
+            columns.of(fields, inputColumnAt("size")), columns.of(fields, inputColumnAt("size2")),
+            batch.carriedFlow(row), batch.carriedSize(row));
     }
 
     void write(RowBatch& batch) {

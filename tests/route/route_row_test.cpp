@@ -96,6 +96,48 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1,5", "10,61", "67,55", "", "", "101,32"}}),
     caseName);
 
+// Equipment from a catalogue: its loss is its dp; ζ = dp/Pд = 150/67,547 where
+// the air's velocity is known.
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Figures,
+    testing::Values(FiguresCase{"DeviceOfItsDuct",
+                                rowOf("device", {{"flow", "1200"}, {"size", "200"}, {"dp", "150"}}),
+                                {"2,221", "10,61", "67,55", "", "", "150"}},
+                    FiguresCase{"DeviceWithoutFlowStillLoses",
+                                rowOf("device", {{"dp", "150"}}),
+                                {"", "", "", "", "", "150"}},
+                    FiguresCase{"DeviceInAirAtRest",
+                                rowOf("device", {{"flow", "0"}, {"size", "200"}, {"dp", "20"}}),
+                                {"", "0", "0", "", "", "20"}}),
+    caseName);
+
+// Air of a row's own temperature: at 60 °C ρ = 353,1/333,15 = 1,05988 and
+// μ = 1,716·10⁻⁵·(333,15/273,15)^1,5·383,55/443,55 = 1,99873·10⁻⁵, so
+// ν = 1,88580·10⁻⁵; v 10,61 gives Pд = 59,66, Re 112 528, λ 0,0201 and R 5,982.
+INSTANTIATE_TEST_SUITE_P(
+    WarmAir, Figures,
+    testing::Values(FiguresCase{
+        "DuctAt60Degrees",
+        rowOf("duct", {{"flow", "1200"}, {"size", "200"}, {"length", "5"}, {"temperature", "60"}}),
+        {"", "10,61", "59,66", "0,0201", "5,982", "29,91"}}),
+    caseName);
+
+TEST(Air, AtTwentyDegrees) {
+    const Air air = airAt(20);
+    EXPECT_NEAR(air.density, 1.2045, 5e-5);
+    EXPECT_NEAR(air.viscosity, 15.05e-6, 5e-9);
+}
+
+TEST(Air, OptionsWinOverATemperature) {
+    Settings settings;
+    settings.air.density = 1.3;
+    settings.densityGiven = true;
+    const Air air = airOf(settings, 60);
+    EXPECT_EQ(air.density, 1.3);
+    EXPECT_NEAR(air.viscosity, 1.88580e-5, 5e-10);
+    EXPECT_EQ(airOf(settings, std::nullopt).viscosity, Settings{}.air.viscosity);
+}
+
 struct CoefficientCase {
     const char* name;
     RowTexts row;
@@ -219,6 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"NoElement", rowOf("", {}), "не задан элемент (столбец element)"},
         FailureCase{"UnknownElement", rowOf("tee", {}), "неизвестный элемент «tee»"},
+        FailureCase{"DeviceWithoutDp", rowOf("device", {{"flow", "1200"}}),
+                    "не хватает данных: для device нужен dp (Па)"},
+        FailureCase{"BelowAbsoluteZero", rowOf("other", {{"zeta", "1"}, {"temperature", "-300"}}),
+                    "Invalid floating point operation."},
         FailureCase{"NegativeFlow",
                     rowOf("duct", {{"flow", "-1"}, {"size", "200"}, {"length", "1"}}),
                     "flow «-1»: не может быть отрицательным"},
