@@ -21,7 +21,8 @@ set(expected
     share/man/man1/velor-calc.1.gz
     share/doc/velor/examples/route.csv
     share/doc/velor/copyright
-    share/doc/velor/changelog.gz)
+    share/doc/velor/changelog.gz
+    share/velor/duct_sizes.txt)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

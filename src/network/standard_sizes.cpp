@@ -1,0 +1,126 @@
+#include "network/standard_sizes.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "network/default_sizes_text.h"
+#include "route/air_flow.h"
+#include "route/row_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velor::network {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+route::DuctSize sizeOnLine(std::string_view text, int line) {
+    try {
+        return route::ductSizeOf(text, "");
+    } catch (const route::RowError&) {
+        throw SizeListError("строка " + std::to_string(line) + ": «" + std::string(text) +
+                            "»: ожидается размер в мм, например 200 или 400x200");
+    }
+}
+
+// How first's area compares with second's: -1, 0 or 1. The sides come as
+// metres of decimal fractions, so 400×100 and 200×200 may differ in their last
+// bits; a billionth of the area is far below any real difference of ducts.
+int areaOrder(const route::DuctSize& first, const route::DuctSize& second) {
+    const double firstArea = first.area();
+    const double secondArea = second.area();
+    if (std::fabs(firstArea - secondArea) <= 1e-9 * std::max(firstArea, secondArea))
+        return 0;
+    return firstArea < secondArea ? -1 : 1;
+}
+
+// The longer side over the shorter; 1 for a round duct and a square.
+long double elongationOf(const route::DuctSize& size) {
+    return quotient(std::max(size.a, size.b), std::min(size.a, size.b));
+}
+
+// Of equal areas the squarer wins, at either end of the series: it is the
+// cheaper duct to make and loses less to friction.
+bool squarer(const route::DuctSize& first, const route::DuctSize& second) {
+    return elongationOf(first) < elongationOf(second);
+}
+
+bool smallerThan(const route::DuctSize& first, const route::DuctSize& second) {
+    const int order = areaOrder(first, second);
+    return order == 0 ? squarer(first, second) : order < 0;
+}
+
+bool largerThan(const route::DuctSize& first, const route::DuctSize& second) {
+    const int order = areaOrder(first, second);
+    return order == 0 ? squarer(first, second) : order > 0;
+}
+
+SizeChoice choiceOf(const SizeCandidate& candidate, double flow) {
+    return {candidate, route::velocityOf(flow, candidate.size.area())};
+}
+
+} // namespace
+
+SizeSeries SizeSeries::defaults() {
+    static const SizeSeries builtIn = read(defaultSizesText());
+    return builtIn;
+}
+
+SizeSeries SizeSeries::read(std::string_view listText) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (listText.starts_with(byteOrderMark))
+        listText.remove_prefix(byteOrderMark.size());
+
+    SizeSeries series;
+    int line = 0;
+    while (!listText.empty()) {
+        const std::size_t end = listText.find('\n');
+        const std::string_view text = trimmed(listText.substr(0, end));
+        listText.remove_prefix(end == std::string_view::npos ? listText.size() : end + 1);
+        ++line;
+        if (text.empty() || text.front() == '#')
+            continue;
+        route::DuctSize size = sizeOnLine(text, line);
+        auto& sameShape = size.round ? series.m_round : series.m_rectangular;
+        sameShape.push_back({std::string(text), std::move(size)});
+    }
+    if (series.m_round.empty() && series.m_rectangular.empty())
+        throw SizeListError("в списке нет ни одного размера: ожидается по размеру в строке, "
+                            "например 200 или 400x200");
+    return series;
+}
+
+const std::vector<SizeCandidate>& SizeSeries::of(DuctShape shape) const {
+    return shape == DuctShape::Round ? m_round : m_rectangular;
+}
+
+std::optional<SizeChoice> smallestFitting(const SizeSeries& series, DuctShape shape, double flow,
+                                          double maxVelocity) {
+    std::optional<SizeChoice> best;
+    for (const SizeCandidate& candidate : series.of(shape)) {
+        if (best && !smallerThan(candidate.size, best->candidate.size))
+            continue;
+        SizeChoice choice = choiceOf(candidate, flow);
+        if (choice.velocity <= maxVelocity)
+            best = std::move(choice);
+    }
+    return best;
+}
+
+std::optional<SizeChoice> largestOf(const SizeSeries& series, DuctShape shape, double flow) {
+    const SizeCandidate* largest = nullptr;
+    for (const SizeCandidate& candidate : series.of(shape)) {
+        if (!largest || largerThan(candidate.size, largest->size))
+            largest = &candidate;
+    }
+    if (!largest)
+        return std::nullopt;
+    return choiceOf(*largest, flow);
+}
+
+} // namespace velor::network
