@@ -45,7 +45,7 @@ constexpr ColumnOption columnOptions[] = {
 
 // The route columns that are no option of an element: the air's temperature
 // is a setting of the whole command line, a section only labels rows.
-constexpr std::string_view columnsOfRoutesOnly[] = {"temperature", "section"};
+constexpr std::string_view columnsOfRoutesOnly[] = {"temperature", "vmax", "parent", "section"};
 
 // The route columns, each an option of every element (velor-calc ELEMENT --help).
 std::string columnsHelp() {
@@ -139,6 +139,9 @@ std::string_view elementAsked(int argc, char** argv) {
 
 void addElements(CLI::App& app, Request& request, std::string_view asked) {
     for (const velor::route::ElementName& element : velor::route::elementNames()) {
+        if (element.element == velor::route::Element::TeePass ||
+            element.element == velor::route::Element::TeeBranch)
+            continue; // worked out in a network only
         CLI::App* command =
             app.add_subcommand(std::string(element.name), std::string(element.description));
         command->group("Элементы");

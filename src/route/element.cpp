@@ -30,6 +30,14 @@ constexpr std::array names{
                 "device",
                 "оборудование с заданным перепадом давления dp, Па",
                 {"оборудование"}},
+    ElementName{Element::TeePass,
+                "tee-pass",
+                "тройник на проход (в сети: velor-calc network)",
+                {"тройник на проход"}},
+    ElementName{Element::TeeBranch,
+                "tee-branch",
+                "тройник на ответвление (в сети: velor-calc network)",
+                {"тройник на ответвление"}},
 };
 
 } // namespace

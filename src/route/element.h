@@ -20,8 +20,10 @@ enum class Element {
     Bend,
     Elbow, // sharp-edged
     ZElbow,
-    Other,  // a coefficient given by the user: a grille, a damper
-    Device, // equipment given by its pressure drop: a filter, a heater, a silencer
+    Other,     // a coefficient given by the user: a grille, a damper
+    Device,    // equipment given by its pressure drop: a filter, a heater, a silencer
+    TeePass,   // a tee, straight through: worked out from a network's flows
+    TeeBranch, // a tee, into its branch
 };
 
 struct ElementName {

@@ -439,6 +439,8 @@ Fitting fittingOf(Element element, const FittingTexts& texts) {
         break;
     case Element::Duct:
     case Element::Device:
+    case Element::TeePass:
+    case Element::TeeBranch:
         break;
     }
     return fitting;

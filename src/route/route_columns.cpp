@@ -25,6 +25,8 @@ constexpr ColumnName columns[] = {
     {"roughness", {"шероховатость"}},
     {"dp", {"δp", "перепад давления"}},
     {"temperature", {"температура"}},
+    {"vmax", {}},
+    {"parent", {"предыдущий"}},
     {"section", {"участок"}},
     {"coefficient", {"коэффициент"}},
     {"velocity", {"скорость"}},

@@ -13,11 +13,12 @@ namespace velor::route {
 
 // The input columns a row is worked out from; any others are copied through.
 inline constexpr std::string_view inputColumns[] = {
-    "element", "flow",     "size",  "size2", "length",    "angle", "n",           "radius",
-    "c",       "mounting", "shape", "zeta",  "roughness", "dp",    "temperature", "section"};
+    "element",  "flow",  "size", "size2",     "length", "angle",       "n",    "radius", "c",
+    "mounting", "shape", "zeta", "roughness", "dp",     "temperature", "vmax", "parent", "section"};
 
-// The section (участок) a row belongs to: a branched network will work from
-// it, a route copies it through.
+// The section (участок) a row belongs to: a branched network works from it,
+// with the parent section toward the fan and the velocity its duct is sized
+// for; a route copies them through.
 inline constexpr std::string_view sectionColumn = inputColumns[std::size(inputColumns) - 1];
 
 // The computed columns, in the order they are appended.

@@ -182,7 +182,8 @@ std::string_view& columnText(RowTexts& texts, std::size_t input) {
         &RowTexts::element,    &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
         &RowTexts::length,     &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
         &RowTexts::correction, &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
-        &RowTexts::roughness,  &RowTexts::dp,       &RowTexts::temperature, &RowTexts::section};
+        &RowTexts::roughness,  &RowTexts::dp,       &RowTexts::temperature, &RowTexts::vmax,
+        &RowTexts::parent,     &RowTexts::section};
     static_assert(std::size(columns) == std::size(inputColumns));
     return texts.*columns[input];
 }
@@ -196,6 +197,9 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 
+    if (*element == Element::TeePass || *element == Element::TeeBranch)
+        throw RowError("тройник считается по расходам и сечениям ветвей: только в сети "
+                       "(velor-calc network)");
     RowFigures figures;
     std::optional<double> flow = amountIn(texts.flow, "flow", "расход в м³/ч");
     if (flow)

@@ -31,7 +31,9 @@ struct RowTexts {
     std::string_view roughness;   // mm
     std::string_view dp;          // Pa, a device's pressure drop
     std::string_view temperature; // °C, of this row's air
-    std::string_view section;     // a label: copied through
+    std::string_view vmax;        // m/s, a network section's sizing velocity
+    std::string_view parent;      // a network section's neighbour toward the fan
+    std::string_view section;     // a label in a route
     // Taken from the rows above when the row leaves its own empty: the flow
     // of the nearest row that gives one, the section the air is in.
     std::string_view carriedFlow;

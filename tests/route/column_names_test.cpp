@@ -140,7 +140,7 @@ TEST(ColumnNames, TheSectionIsTheLastInput) {
 
 TEST(ColumnNames, OthersAreNone) {
     for (const char* header : {"", " ", "note", "примечание", "участок №", "element2", "x",
-                               "расход, м3/ч", "flo w", "parent", "предыдущий"}) {
+                               "расход, м3/ч", "flo w"}) {
         EXPECT_FALSE(columnNamed(header)) << header;
         EXPECT_FALSE(inputColumnNamed(header)) << header;
         EXPECT_FALSE(computedColumnNamed(header)) << header;
