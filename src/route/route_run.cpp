@@ -3,7 +3,8 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "route/carry_down.h"
-#include "route/file_decoding.h"
+#include "route/file_feed.h"
+#include "route/header_columns.h"
 #include "route/output_failure.h"
 #include "route/route_reader.h"
 #include "route/route_writer.h"
@@ -83,33 +84,12 @@ public:
 
 private:
     void readHeader(long line) {
-        const std::vector<std::string>& names = m_header.names;
-        ColumnPlaces columns;
-        columns.place.fill(names.size());
-        columns.width = names.size();
-        for (std::size_t index = names.size(); index-- > 0;) {
-            if (computedColumnNamed(names[index])) {
-                unusable("столбец «" + names[index] + "» есть среди вычисляемых: переименуйте его");
-                return;
-            }
-            if (const std::optional<std::size_t> input = inputColumnNamed(names[index]))
-                columns.place[*input] = index;
-        }
-        if (columns.place[0] == names.size()) {
-            unusable("в заголовке нет столбца element");
+        const std::optional<ColumnPlaces> columns = placeColumns(m_header.names, line, m_sink);
+        if (!columns) {
+            m_unusable = true;
             return;
         }
-        for (const std::string& name : names) {
-            if (inputColumnNamed(name))
-                continue;
-            if (const std::optional<std::string_view> near = columnNearTo(name))
-                m_sink.report({line, Diagnostic::Kind::Warning,
-                               "столбец «" + name +
-                                   "» не известен и перенесён как есть: может "
-                                   "быть, имелся в виду " +
-                                   std::string(*near) + "?"});
-        }
-        m_context.emplace(RowContext{columns, CsvFormat(m_reader->delimiter()), m_settings});
+        m_context.emplace(RowContext{*columns, CsvFormat(m_reader->delimiter()), m_settings});
         m_lineEnd = m_reader->lineEnd();
         m_worker.emplace(*m_context);
         m_writer.emplace(m_out);
@@ -248,20 +228,10 @@ RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const
         RouteReader reader(run);
         run.readBy(reader);
         FileDecoding decoding(encoding);
-        std::vector<char> chunk(1 << 16);
-        while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in)) {
-            const std::string_view text = decoding.decode({chunk.data(), read});
-            run.encodeAs(decoding.encoding());
-            reader.feed(text);
-        }
-        if (std::ferror(in)) {
+        if (!feedFile(in, decoding, reader, [&run](TextEncoding known) { run.encodeAs(known); })) {
             run.unusable("не удалось прочитать файл");
             return {};
         }
-        const std::string_view rest = decoding.finish();
-        run.encodeAs(decoding.encoding());
-        reader.feed(rest);
-        reader.finish();
         return run.finish();
     } catch (const OutputFailure& failure) {
         sink.report({0, Diagnostic::Kind::WriteFailed, failure.what()});
