@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/fitting_report.h"
+#include "cli/network_files.h"
 #include "cli/route_files.h"
 #include "cli/settings_options.h"
 #include "cli/usage_errors.h"
@@ -123,6 +124,7 @@ struct Request {
     GivenColumns given;
     bool csv = false;
     std::string routeFile = "-";
+    velor::cli::NetworkRequest network;
     velor::route::TextEncoding encoding = velor::route::TextEncoding::Unknown;
     std::string output;
 };
@@ -166,6 +168,58 @@ void addElements(CLI::App& app, Request& request, std::string_view asked) {
     }
 }
 
+// --encoding of a command that reads a file.
+void addEncoding(CLI::App& command, velor::route::TextEncoding& encoding) {
+    command.add_option_function<std::string>(
+        "--encoding",
+        [&encoding](const std::string& name) {
+            if (name == "utf-8" || name == "UTF-8")
+                encoding = velor::route::TextEncoding::Utf8;
+            else if (name == "cp1251" || name == "CP1251")
+                encoding = velor::route::TextEncoding::Cp1251;
+            else
+                throw CLI::ValidationError("--encoding",
+                                           "ожидается utf-8 или cp1251, а не «" + name + "»");
+        },
+        "кодировка файла: utf-8 или cp1251 (по умолчанию — по содержимому: файл не в UTF-8 "
+        "читается как Windows-1251); результат — в той же кодировке");
+}
+
+void addNetwork(CLI::App& app, velor::cli::NetworkRequest& request) {
+    CLI::App* network = app.add_subcommand(
+        "network", "аэродинамический расчёт разветвлённой сети из файла CSV: расходы, тройники, "
+                   "магистраль, увязка ответвлений, подбор сечений");
+    network->group("Сеть");
+    network->get_help_ptr()->group("Параметры");
+    network->fallthrough();
+    network->add_option("FILE", request.file, "файл сети CSV (- или без файла — стандартный ввод)")
+        ->type_name("");
+    network
+        ->add_option("-o,--output", request.output,
+                     "записать таблицу участков в файл, а не на стандартный вывод")
+        ->type_name("OUT");
+    network->add_option("--rows", request.rows, "записать все строки с их расчётом в файл")
+        ->type_name("ROWS");
+    network
+        ->add_option("--system", request.system,
+                     "supply — нагнетание (по умолчанию), exhaust — всасывание")
+        ->type_name("");
+    network
+        ->add_option("--tolerance", request.tolerance,
+                     "допустимая невязка ответвлений, % (10): выше — диафрагма")
+        ->type_name("");
+    network
+        ->add_option("--vmax", request.maxVelocity,
+                     "скорость, м/с, по которой подбирается сечение auto (6)")
+        ->type_name("");
+    network
+        ->add_option("--sizes", request.sizes,
+                     "файл стандартных размеров, по одному в строке (200, 400x200) вместо "
+                     "встроенных")
+        ->type_name("FILE");
+    addEncoding(*network, request.encoding);
+}
+
 void addRoute(CLI::App& app, Request& request) {
     CLI::App* route = app.add_subcommand(
         "route", "рассчитать маршрут из файла CSV (- или без файла — стандартный ввод)");
@@ -173,21 +227,7 @@ void addRoute(CLI::App& app, Request& request) {
     route->get_help_ptr()->group("Параметры");
     route->fallthrough();
     route->add_option("FILE", request.routeFile, "файл маршрута CSV")->type_name("");
-    route
-        ->add_option_function<std::string>(
-            "--encoding",
-            [&request](const std::string& name) {
-                if (name == "utf-8" || name == "UTF-8")
-                    request.encoding = velor::route::TextEncoding::Utf8;
-                else if (name == "cp1251" || name == "CP1251")
-                    request.encoding = velor::route::TextEncoding::Cp1251;
-                else
-                    throw CLI::ValidationError("--encoding",
-                                               "ожидается utf-8 или cp1251, а не «" + name + "»");
-            },
-            "кодировка файла: utf-8 или cp1251 (по умолчанию — по содержимому: файл не в UTF-8 "
-            "читается как Windows-1251); результат — в той же кодировке")
-        ->type_name("");
+    addEncoding(*route, request.encoding);
     route
         ->add_option("-o,--output", request.output,
                      "записать результат в файл, а не на стандартный вывод (- — стандартный вывод)")
@@ -234,6 +274,7 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("");
     addElements(app, request, elementAsked(argc, argv));
     addRoute(app, request);
+    addNetwork(app, request.network);
     app.footer(columnsHelp() +
                "\nПример: velor-calc confusor --size 200 --size2 100 --length 0,5 --flow 1200\n"
                "         velor-calc route маршрут.csv -o расчёт.csv");
@@ -262,6 +303,8 @@ int runCommandLine(int argc, char** argv) {
             app.exit(error);
         return velor::cli::UsageError;
     }
+    if (app.got_subcommand("network"))
+        return velor::cli::runNetworkFiles(request.network, settings);
     if (request.element.empty())
         return velor::cli::runRouteFiles(request.routeFile, request.output, settings,
                                          request.encoding);

@@ -1,0 +1,123 @@
+#include "network/balancing.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "network/orifice.h"
+
+#include <cmath>
+
+namespace velor::network {
+namespace {
+
+// Each section's path loss: its parent's and its own. A path through a
+// section that was not worked out has none.
+void sumPaths(std::vector<Section>& sections, const Tree& tree) {
+    for (const std::size_t at : tree.order) {
+        Section& section = sections[at];
+        if (!section.loss)
+            continue;
+        if (section.parent == none) {
+            section.pathLoss = section.loss;
+            continue;
+        }
+        const Section& parent = sections[section.parent];
+        if (parent.pathLoss)
+            section.pathLoss = *parent.pathLoss + *section.loss;
+        else
+            section.fail("путь от вентилятора идёт через нерассчитанный участок «" + parent.name +
+                         "»");
+    }
+}
+
+// The largest path loss of an end of the section's subtree; nothing when a
+// path there is not known.
+std::vector<std::optional<double>> worstEnds(const std::vector<Section>& sections,
+                                             const Tree& tree) {
+    std::vector<std::optional<double>> worst(sections.size());
+    for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
+        const Section& section = sections[*at];
+        if (section.children.empty()) {
+            worst[*at] = section.pathLoss;
+            continue;
+        }
+        std::optional<double> largest;
+        bool known = true;
+        for (const std::size_t child : section.children) {
+            known = known && worst[child].has_value();
+            if (worst[child] && (!largest || *worst[child] > *largest))
+                largest = worst[child];
+        }
+        if (known)
+            worst[*at] = largest;
+    }
+    return worst;
+}
+
+// The end of the largest path loss, the first of equal ones, and the path to it.
+MainDirection markMain(std::vector<Section>& sections) {
+    MainDirection main;
+    std::size_t end = none;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const Section& section = sections[index];
+        if (section.children.empty() && section.pathLoss &&
+            (end == none || *section.pathLoss > *sections[end].pathLoss))
+            end = index;
+    }
+    if (end == none)
+        return main;
+    main.loss = *sections[end].pathLoss;
+    for (std::size_t at = end; at != none; at = sections[at].parent) {
+        sections[at].main = true;
+        main.sections.insert(main.sections.begin(), at);
+    }
+    return main;
+}
+
+void fitDiaphragm(Section& section, double excess) {
+    if (!section.dynamicPressure || !(*section.dynamicPressure > 0))
+        return section.warnings.push_back("диафрагма не подобрана: скорость в участке не известна");
+    section.diaphragmZeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
+    section.diaphragmShare = orificeOpenShare(*section.diaphragmZeta);
+    if (section.size && section.size->round)
+        section.diaphragmDiameter = section.size->a * 1000 * std::sqrt(*section.diaphragmShare);
+}
+
+} // namespace
+
+MainDirection balance(std::vector<Section>& sections, const Tree& tree,
+                      const NetworkSettings& settings) {
+    sumPaths(sections, tree);
+    const std::vector<std::optional<double>> worst = worstEnds(sections, tree);
+    MainDirection main = markMain(sections);
+    for (Section& node : sections) {
+        if (node.children.size() < 2)
+            continue;
+        std::optional<double> largest;
+        const Section* unknown = node.pathLoss ? nullptr : &node;
+        for (const std::size_t child : node.children) {
+            if (!worst[child])
+                unknown = &sections[child];
+            else if (!largest || *worst[child] > *largest)
+                largest = worst[child];
+        }
+        if (unknown) {
+            for (const std::size_t child : node.children)
+                sections[child].warnings.push_back("увязка в узле «" + node.name +
+                                                   "» не выполнена: не рассчитан участок «" +
+                                                   unknown->name + "»");
+            continue;
+        }
+        const double largestLoss = *largest - *node.pathLoss;
+        for (const std::size_t child : node.children) {
+            Section& section = sections[child];
+            const double own = *worst[child] - *node.pathLoss;
+            section.residual = largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
+            if (*section.residual > settings.tolerance) {
+                ++main.overTolerance;
+                fitDiaphragm(section, largestLoss - own);
+            }
+        }
+    }
+    return main;
+}
+
+} // namespace velor::network

@@ -1,0 +1,76 @@
+#include "network/network_input.h"
+
+#include "route/file_feed.h"
+#include "route/header_columns.h"
+#include "route/route_columns.h"
+
+#include <algorithm>
+
+namespace velor::network {
+namespace {
+
+class Collected : public route::RouteReader::Rows {
+public:
+    explicit Collected(NetworkInput& input) : m_input(input) {}
+
+    std::string& nextField() override {
+        if (m_count == m_fields.size())
+            m_fields.emplace_back();
+        return m_fields[m_count++];
+    }
+
+    void endRow(long line, bool cut) override {
+        const auto fields = std::span(m_fields).first(m_count);
+        m_count = 0;
+        if (!m_headerRead) {
+            m_headerRead = true;
+            m_input.header.assign(fields.begin(), fields.end());
+            m_input.headerLine = line;
+            return;
+        }
+        if (!cut && std::all_of(fields.begin(), fields.end(),
+                                [](const std::string& field) { return field.empty(); }))
+            return;
+        m_input.rows.push_back({line, cut, {fields.begin(), fields.end()}});
+    }
+
+    bool headerRead() const { return m_headerRead; }
+
+private:
+    NetworkInput& m_input;
+    std::vector<std::string> m_fields;
+    std::size_t m_count = 0;
+    bool m_headerRead = false;
+};
+
+} // namespace
+
+std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
+                                        route::TextEncoding encoding) {
+    const auto unusable = [&sink](std::string message) {
+        sink.report({0, route::Diagnostic::Kind::Unusable, std::move(message)});
+        return std::nullopt;
+    };
+    NetworkInput input;
+    Collected collected(input);
+    route::RouteReader reader(collected);
+    route::FileDecoding decoding(encoding);
+    if (!route::feedFile(in, decoding, reader, [](route::TextEncoding) {}))
+        return unusable("не удалось прочитать файл");
+    if (!collected.headerRead())
+        return unusable("в файле нет строки заголовка");
+    const std::optional<route::ColumnPlaces> columns =
+        route::placeColumns(input.header, input.headerLine, sink);
+    if (!columns)
+        return std::nullopt;
+    input.columns = *columns;
+    if (input.columns.place[route::inputColumnAt("section")] == input.header.size())
+        return unusable("в заголовке нет столбца section (участок)");
+    input.delimiter = reader.delimiter();
+    input.lineEnd = reader.lineEnd();
+    input.byteOrderMark = reader.hasByteOrderMark();
+    input.encoding = decoding.encoding();
+    return input;
+}
+
+} // namespace velor::network

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "route/duct_size.h"
+#include "route/route_row.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A branched system as sections (участки): each knows its rows, its parent
+// toward the fan and its children, and gathers its figures as they are worked
+// out, from the flows at the ends to the balancing at the branch points.
+
+namespace velor::network {
+
+inline constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+struct Section {
+    std::string name;
+    std::string parentName; // as the file gives it; empty at the fan
+    long firstLine = 0;
+    std::vector<std::size_t> rows; // into the input's rows, in their order
+    std::size_t ductRow = none;
+
+    std::size_t parent = none;
+    std::vector<std::size_t> children; // in the order they first appear
+
+    std::optional<double> givenFlow; // m³/h
+    std::optional<double> flow;
+    std::string sizeText; // mm, as given or as chosen
+    std::optional<route::DuctSize> size;
+    std::string lengthText;
+    double length = 0; // m
+    route::Air air;
+
+    std::optional<double> velocity;
+    std::optional<double> dynamicPressure;
+    std::optional<double> frictionFactor;
+    std::optional<double> friction;     // R, Pa/m
+    std::optional<double> frictionLoss; // R·l
+    std::optional<double> localLoss;    // Z
+    std::optional<double> loss;         // R·l + Z
+    std::optional<double> pathLoss;     // from the fan's section to this one's end
+    bool main = false;
+    std::optional<double> residual; // %
+    std::optional<double> diaphragmZeta;
+    std::optional<double> diaphragmShare;
+    std::optional<double> diaphragmDiameter; // mm
+
+    std::vector<std::string> warnings;
+    std::string error; // the section's figures could not all be worked out
+
+    bool failed() const { return !error.empty(); }
+    void fail(std::string why) {
+        if (error.empty())
+            error = std::move(why);
+    }
+};
+
+// What became of one row of the file.
+struct RowResult {
+    std::size_t section = none;
+    std::optional<route::RowFigures> figures;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::optional<double> total; // the section's loss down to this row
+};
+
+} // namespace velor::network

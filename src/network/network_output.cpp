@@ -1,0 +1,140 @@
+#include "network/network_output.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "route/csv_format.h"
+#include "route/route_columns.h"
+#include "route/route_writer.h"
+#include "route/row_figures_text.h"
+
+namespace velor::network {
+namespace {
+
+// Places each figure of the section table is rounded to.
+constexpr int flowPlaces = 2;
+constexpr int zetaPlaces = 3;
+constexpr int residualPlaces = 1;
+constexpr int sharePlaces = 4;
+constexpr int diameterPlaces = 1;
+
+class Table {
+public:
+    Table(const NetworkInput& input, std::FILE* out)
+        : m_input(input), m_format(input.delimiter), m_writer(out),
+          m_separator(input.delimiter == ',' ? '.' : ',') {
+        m_writer.encodeAs(input.encoding);
+        if (input.byteOrderMark)
+            m_writer.buffer() += "\xEF\xBB\xBF";
+    }
+
+    void text(std::string_view text) {
+        m_format.appendField(m_writer.buffer(), text);
+        m_writer.buffer() += m_format.delimiter();
+    }
+
+    void figure(std::optional<double> value, int places) {
+        std::string& out = m_writer.buffer();
+        if (value) {
+            char shown[route::figureRoom];
+            out.append(shown, route::writeFigure(shown, *value, places, m_separator));
+        }
+        out += m_format.delimiter();
+    }
+
+    // The last field of a line: no delimiter after it.
+    void endLine() {
+        std::string& out = m_writer.buffer();
+        out.pop_back();
+        out += m_input.lineEnd;
+        m_writer.rowDone();
+    }
+
+    void joined(const std::vector<std::string>& texts) {
+        std::string all;
+        for (const std::string& each : texts)
+            (all += all.empty() ? "" : "; ") += each;
+        text(all);
+    }
+
+    std::string& buffer() { return m_writer.buffer(); }
+    const route::CsvFormat& format() const { return m_format; }
+    void finish() { m_writer.flush(); }
+
+private:
+    const NetworkInput& m_input;
+    route::CsvFormat m_format;
+    route::RouteWriter m_writer;
+    char m_separator;
+};
+
+std::optional<double> zetaSum(const Section& section) {
+    if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
+        return std::nullopt;
+    return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+}
+
+void writeSection(Table& table, const Section& section) {
+    table.text(section.name);
+    table.text(section.parentName);
+    table.figure(section.flow, flowPlaces);
+    table.text(section.sizeText);
+    table.text(section.lengthText);
+    const bool worked = !section.failed();
+    const auto shown = [worked](const std::optional<double>& value) {
+        return worked ? value : std::nullopt;
+    };
+    table.figure(shown(section.velocity), route::velocityPlaces);
+    table.figure(shown(section.dynamicPressure), route::pressurePlaces);
+    table.figure(shown(section.frictionFactor), route::frictionFactorPlaces);
+    table.figure(shown(section.friction), route::frictionPlaces);
+    table.figure(shown(section.frictionLoss), route::pressurePlaces);
+    table.figure(shown(zetaSum(section)), zetaPlaces);
+    table.figure(shown(section.localLoss), route::pressurePlaces);
+    table.figure(shown(section.loss), route::pressurePlaces);
+    table.figure(shown(section.pathLoss), route::pressurePlaces);
+    table.text(section.main ? "1" : "");
+    table.figure(section.residual, residualPlaces);
+    table.figure(section.diaphragmZeta, zetaPlaces);
+    table.figure(section.diaphragmShare, sharePlaces);
+    table.figure(section.diaphragmDiameter, diameterPlaces);
+    table.joined(section.warnings);
+    table.text(section.error);
+    table.endLine();
+}
+
+} // namespace
+
+void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
+                   std::FILE* out) {
+    Table table(input, out);
+    for (const std::string_view name : sectionColumns)
+        table.text(name);
+    table.endLine();
+    for (const Section& section : sections)
+        writeSection(table, section);
+    table.finish();
+}
+
+void writeRows(const NetworkInput& input, const std::vector<RowResult>& results, std::FILE* out) {
+    Table table(input, out);
+    for (const std::string& name : input.header)
+        table.text(name);
+    for (const std::string_view name : route::computedColumns)
+        table.text(name);
+    table.endLine();
+    for (std::size_t index = 0; index < input.rows.size(); ++index) {
+        const InputRow& row = input.rows[index];
+        const RowResult& result = results[index];
+        const bool worked = result.error.empty() && result.figures;
+        route::appendWritten(table.buffer(), row.fields, input.columns.width,
+                             worked ? &*result.figures : nullptr, table.format());
+        table.figure(worked ? result.total : std::nullopt, route::pressurePlaces);
+        table.text(result.error);
+        table.joined(result.warnings);
+        for (std::size_t extra = input.columns.width; extra < row.fields.size(); ++extra)
+            table.text(row.fields[extra]);
+        table.endLine();
+    }
+    table.finish();
+}
+
+} // namespace velor::network

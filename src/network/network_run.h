@@ -1,0 +1,44 @@
+#pragma once
+
+#include "network/network_input.h"
+#include "network/network_model.h"
+#include "network/network_settings.h"
+#include "route/diagnostics.h"
+#include "route/text_encoding.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A whole network: read, checked to be one tree, worked out from its ends to
+// the fan and back, and balanced. Sections and rows that fail are reported
+// to the sink; every other part of the tree is still worked out. Writing the
+// results is the caller's (network_output.h), which knows where they go.
+
+namespace velor::network {
+
+struct NetworkSummary {
+    long sections = 0;
+    long failedSections = 0;
+    long failedRows = 0;
+    long rowsNotCounted = 0;
+    std::vector<std::string> mainDirection; // the sections' names, from the fan
+    double mainLoss = 0;                    // Pa
+    int overTolerance = 0;
+};
+
+struct WorkedNetwork {
+    NetworkInput input;
+    std::vector<Section> sections;
+    std::vector<RowResult> rows;
+    NetworkSummary summary;
+};
+
+// Nothing when the file cannot be worked out (unusable, or no tree): the
+// diagnostics say why.
+std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
+                                            const NetworkSettings& settings,
+                                            route::TextEncoding encoding);
+
+} // namespace velor::network

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "network/network_input.h"
+#include "network/network_model.h"
+#include "network/network_settings.h"
+#include "route/element.h"
+
+#include <string>
+#include <vector>
+
+// A tee's row stands in the section on one side of a branch point, the
+// combined section c its parent. Its coefficient comes from the flows and
+// areas around it, referred to c's velocity: its loss is K·Pд of c, and its
+// ζ = K·(w_c/w)² that of its own section.
+
+namespace velor::network {
+
+class TeeRows {
+public:
+    TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
+            const NetworkSettings& settings);
+
+    // Throws route::RowError for a tee that cannot stand where it does.
+    route::RowFigures workOut(const Section& section, const InputRow& row, route::Element tee,
+                              std::vector<std::string>& warnings) const;
+
+private:
+    const std::vector<Section>& m_sections;
+    const NetworkInput& m_input;
+    const NetworkSettings& m_settings;
+    std::vector<int> m_passages; // tee-pass rows among each section's children
+};
+
+// A branch point none of whose children has a tee row: their losses are missing.
+void warnOfNodesWithoutTees(std::vector<Section>& sections, const NetworkInput& input);
+
+} // namespace velor::network
