@@ -20,6 +20,7 @@ set(expected
     share/man/ru/man1/velor.1.gz
     share/man/man1/velor-calc.1.gz
     share/doc/velor/examples/route.csv
+    share/doc/velor/examples/network.csv
     share/doc/velor/copyright
     share/doc/velor/changelog.gz
     share/velor/duct_sizes.txt)

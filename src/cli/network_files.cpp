@@ -75,16 +75,20 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
 }
 
 void summarize(const std::string& file, const network::NetworkSummary& summary) {
-    std::string path;
-    for (const std::string& section : summary.mainDirection)
-        (path += path.empty() ? "" : " → ") += section;
+    std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
+    if (!summary.mainDirection.empty()) {
+        std::string path;
+        for (const std::string& section : summary.mainDirection)
+            (path += path.empty() ? "" : " → ") += section;
+        main = "магистраль " + path + ", потери " +
+               route::figureText(summary.mainLoss, route::pressurePlaces) +
+               " Па — давление, которое должен развить вентилятор";
+    }
     std::fprintf(stderr,
-                 "velor-calc: %s: магистраль %s, потери %s Па — давление, которое должен "
-                 "развить вентилятор; ветвей с невязкой выше допустимой: %d; участков %ld, с "
+                 "velor-calc: %s: %s; ветвей с невязкой выше допустимой: %d; участков %ld, с "
                  "ошибками %ld\n",
-                 file == "-" ? standardInput : file.c_str(), path.c_str(),
-                 route::figureText(summary.mainLoss, route::pressurePlaces).c_str(),
-                 summary.overTolerance, summary.sections, summary.failedSections);
+                 file == "-" ? standardInput : file.c_str(), main.c_str(), summary.overTolerance,
+                 summary.sections, summary.failedSections);
 }
 
 // Writes one of the results; false, said, when the output fails.
@@ -135,7 +139,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
         }))
         return UsageError;
     if (!written(request.output, *out, [&worked](std::FILE* stream) {
-            network::writeSections(worked->sections, worked->input, stream);
+            network::writeSections(worked->sections, worked->input, worked->rows, stream);
         }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;

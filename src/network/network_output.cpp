@@ -72,7 +72,17 @@ std::optional<double> zetaSum(const Section& section) {
     return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
 }
 
-void writeSection(Table& table, const Section& section) {
+// The section's own warnings, then its rows', each with its line.
+std::vector<std::string> warningsOf(const Section& section, const NetworkInput& input,
+                                    const std::vector<RowResult>& rows) {
+    std::vector<std::string> warnings = section.warnings;
+    for (const std::size_t row : section.rows)
+        for (const std::string& warning : rows[row].warnings)
+            warnings.push_back("строка " + std::to_string(input.rows[row].line) + ": " + warning);
+    return warnings;
+}
+
+void writeSection(Table& table, const Section& section, const std::vector<std::string>& warnings) {
     table.text(section.name);
     table.text(section.parentName);
     table.figure(section.flow, flowPlaces);
@@ -96,7 +106,7 @@ void writeSection(Table& table, const Section& section) {
     table.figure(section.diaphragmZeta, zetaPlaces);
     table.figure(section.diaphragmShare, sharePlaces);
     table.figure(section.diaphragmDiameter, diameterPlaces);
-    table.joined(section.warnings);
+    table.joined(warnings);
     table.text(section.error);
     table.endLine();
 }
@@ -104,13 +114,13 @@ void writeSection(Table& table, const Section& section) {
 } // namespace
 
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
-                   std::FILE* out) {
+                   const std::vector<RowResult>& rows, std::FILE* out) {
     Table table(input, out);
     for (const std::string_view name : sectionColumns)
         table.text(name);
     table.endLine();
     for (const Section& section : sections)
-        writeSection(table, section);
+        writeSection(table, section, warningsOf(section, input, rows));
     table.finish();
 }
 

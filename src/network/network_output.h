@@ -20,7 +20,9 @@ inline constexpr std::string_view sectionColumns[] = {
     "residual", "diaphragm_zeta",   "diaphragm_n", "diaphragm_d", "warning",
     "error"};
 
-void writeSections(const std::vector<Section>& sections, const NetworkInput& input, std::FILE* out);
+// A section's warning column holds its own warnings and its rows'.
+void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
+                   const std::vector<RowResult>& rows, std::FILE* out);
 
 // total: the loss of the row's section down to this row.
 void writeRows(const NetworkInput& input, const std::vector<RowResult>& results, std::FILE* out);

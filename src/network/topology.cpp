@@ -9,12 +9,11 @@ std::string quoted(const std::string& name) {
     return "«" + name + "»";
 }
 
-// Sections the fan does not reach hang from a ring of parents: each ring once.
-void reportRings(const std::vector<Section>& sections, const std::vector<bool>& reached,
-                 std::vector<std::string>& problems) {
+// Rings of parents, each once: walking toward the fan comes back to itself.
+void reportRings(const std::vector<Section>& sections, std::vector<std::string>& problems) {
     std::vector<int> seen(sections.size(), 0); // 0 not yet, 1 on this walk, 2 done
     for (std::size_t start = 0; start < sections.size(); ++start) {
-        if (reached[start] || seen[start] != 0)
+        if (seen[start] != 0)
             continue;
         std::size_t at = start;
         while (at != none && seen[at] == 0) {
@@ -55,6 +54,7 @@ Tree treeOf(std::vector<Section>& sections) {
         else
             section.parent = parent->second;
     }
+    reportRings(sections, tree.problems);
     if (fans.empty()) {
         tree.problems.push_back(
             "нет участка у вентилятора: у каждого участка задан предыдущий (parent)");
@@ -71,17 +71,11 @@ Tree treeOf(std::vector<Section>& sections) {
         if (sections[index].parent != none)
             sections[sections[index].parent].children.push_back(index);
     tree.fan = fans.front();
-    std::vector<bool> reached(sections.size(), false);
+    // Without rings and with one fan, every section is reached from it.
     tree.order.push_back(tree.fan);
-    reached[tree.fan] = true;
-    for (std::size_t next = 0; next < tree.order.size(); ++next) {
-        for (const std::size_t child : sections[tree.order[next]].children) {
-            reached[child] = true;
+    for (std::size_t next = 0; next < tree.order.size(); ++next)
+        for (const std::size_t child : sections[tree.order[next]].children)
             tree.order.push_back(child);
-        }
-    }
-    if (tree.order.size() != sections.size())
-        reportRings(sections, reached, tree.problems);
     return tree;
 }
 

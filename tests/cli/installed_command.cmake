@@ -1,7 +1,9 @@
 # velor-calc as installed: each route in routes/ is run through it and must
 # give its .out on standard output, its .err on standard error and its .status;
 # then standard input, an output file, one fitting and a usage error.
-# Takes BUILD_DIR, ROOT and ROUTES.
+# Then the example network against its figures worked out independently
+# (networks/network_oracle.py). Takes BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES
+# and VERSION.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 set(command ${ROOT}/usr/bin/velor-calc)
@@ -95,7 +97,7 @@ execute_process(COMMAND ${command} --version OUTPUT_VARIABLE out RESULT_VARIABLE
 expect("--version" "${out}" "velor-calc ${VERSION}\n")
 execute_process(COMMAND ${command} spiral ERROR_VARIABLE err RESULT_VARIABLE status)
 expect("unknown command: status" "${status}" "2")
-if(NOT err MATCHES "^velor-calc: неизвестная команда «spiral»; команды: duct, .*, route\n")
+if(NOT err MATCHES "^velor-calc: неизвестная команда «spiral»; команды: duct, .*, route, network\n")
     message(SEND_ERROR "unknown command: ${err}")
 endif()
 execute_process(COMMAND ${command} --density 1200 duct ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -109,4 +111,36 @@ expect("unknown option" "${status}" "2")
 execute_process(COMMAND ${command} --help OUTPUT_VARIABLE out RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT out MATCHES "Элементы:.*z-elbow.*route")
     message(SEND_ERROR "--help: status ${status}\n${out}")
+endif()
+
+# The example network: its section table as worked out independently, the
+# main direction and the fan's pressure on standard error, every row with
+# --rows, and the same from Windows-1251 with a Russian header.
+execute_process(COMMAND ${command} network ${EXAMPLES}/network.csv --rows ${ROOT}/rows.csv
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+file(READ ${NETWORKS}/example.out expected_out)
+expect("network: section table" "${out}" "${expected_out}")
+expect("network: status" "${status}" "0")
+if(NOT err MATCHES "магистраль 1 → 2 → 3 → 4 → 5 → 6 → 7, потери 340,29 Па.*ветвей с невязкой выше допустимой: 1;")
+    message(SEND_ERROR "network: summary\n${err}")
+endif()
+file(READ ${ROOT}/rows.csv rows)
+string(REGEX MATCHALL "\n" line_ends "${rows}")
+list(LENGTH line_ends row_count)
+expect("network: --rows has every row and the header" "${row_count}" "51")
+string(FIND "${rows}"
+    "\n1;;duct;;560;6;;;;;от вентилятора до первого тройника;;6,2;23,09;0,0162;0,669;4,01;4,01;;\n"
+    fan_duct)
+if(fan_duct EQUAL -1)
+    message(SEND_ERROR "network: the fan's duct row with its figures:\n${rows}")
+endif()
+
+# Not a tree: a usage error naming the sections, nothing written.
+file(WRITE ${ROOT}/ring.csv "section;parent;element;flow;size;length\nA;B;duct;100;100;1\nB;A;duct;100;100;1\n")
+execute_process(COMMAND ${command} network ${ROOT}/ring.csv
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("ring: status" "${status}" "2")
+expect("ring: output" "${out}" "")
+if(NOT err MATCHES "кольцо: «A» → «B» → «A»|кольцо: «B» → «A» → «B»")
+    message(SEND_ERROR "ring: ${err}")
 endif()

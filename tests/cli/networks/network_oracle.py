@@ -114,13 +114,16 @@ class Section:
         self.flow = None
         self.size_text = None
         self.length_text = None
+        self.warnings = []
 
 
 def read_network(path):
     sections = {}
     order = []
     with open(path, encoding="utf-8", newline="") as f:
-        for row in csv.DictReader(f, delimiter=";"):
+        reader = csv.DictReader(f, delimiter=";")
+        for row in reader:
+            row["line"] = reader.line_num
             name = row["section"]
             if name not in sections:
                 sections[name] = Section(name)
@@ -205,6 +208,10 @@ def main():
                     k = tee_pass_k(x, beta2)
                 z += k * c.pd
                 tees.append((name, kind, x, beta2, k, k * c.pd))
+                if k < 0:
+                    s.warnings.append(f"строка {row['line']}: К.М.С. тройника отрицательный "
+                                      f"(K = {shown(k, 4)}): воздух в нём восстанавливает "
+                                      "давление")
             else:
                 raise ValueError(f"section {name}: element {kind}")
         s.z = z
@@ -267,7 +274,8 @@ def main():
                  for k, v in values.items()}
         cells.update(section=name, parent=s.parent, size=s.size_shown,
                      length=s.length_text,
-                     main="1" if name in main_run else "", warning="", error="")
+                     main="1" if name in main_run else "",
+                     warning="; ".join(s.warnings), error="")
         out.writerow([cells[c] for c in COLUMNS])
 
     err = sys.stderr
