@@ -23,8 +23,8 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
         if (parent.pathLoss)
             section.pathLoss = *parent.pathLoss + *section.loss;
         else
-            section.fail("путь от вентилятора идёт через нерассчитанный участок «" + parent.name +
-                         "»");
+            section.pathError =
+                "путь от вентилятора идёт через нерассчитанный участок «" + parent.name + "»";
     }
 }
 
@@ -94,9 +94,9 @@ MainDirection balance(std::vector<Section>& sections, const Tree& tree,
         std::optional<double> largest;
         const Section* unknown = node.pathLoss ? nullptr : &node;
         for (const std::size_t child : node.children) {
-            if (!worst[child])
+            if (!worst[child] && !unknown)
                 unknown = &sections[child];
-            else if (!largest || *worst[child] > *largest)
+            else if (worst[child] && (!largest || *worst[child] > *largest))
                 largest = worst[child];
         }
         if (unknown) {

@@ -49,7 +49,8 @@ struct Section {
     std::optional<double> diaphragmDiameter; // mm
 
     std::vector<std::string> warnings;
-    std::string error; // the section's figures could not all be worked out
+    std::string error;     // the section's own figures could not all be worked out
+    std::string pathError; // its path from the fan could not: its own figures stand
 
     bool failed() const { return !error.empty(); }
     void fail(std::string why) {

@@ -107,7 +107,7 @@ void writeSection(Table& table, const Section& section, const std::vector<std::s
     table.figure(section.diaphragmShare, sharePlaces);
     table.figure(section.diaphragmDiameter, diameterPlaces);
     table.joined(warnings);
-    table.text(section.error);
+    table.text(section.failed() ? section.error : section.pathError);
     table.endLine();
 }
 

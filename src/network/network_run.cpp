@@ -29,9 +29,10 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network) {
         const std::string named = "участок «" + section.name + "»: ";
         for (const std::string& warning : section.warnings)
             sink.report({section.firstLine, Diagnostic::Kind::Warning, named + warning});
-        if (section.failed()) {
+        const std::string& error = section.failed() ? section.error : section.pathError;
+        if (!error.empty()) {
             ++summary.failedSections;
-            sink.report({section.firstLine, Diagnostic::Kind::RowFailed, named + section.error});
+            sink.report({section.firstLine, Diagnostic::Kind::RowFailed, named + error});
         }
     }
 }

@@ -1,0 +1,263 @@
+#include "network/network_run.h"
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Small networks worked out by hand. Their sections lose what their devices
+// give (dp, Pa) over ducts of no length, so every sum is plain.
+
+namespace velor::network {
+namespace {
+
+class Gathered : public route::DiagnosticSink {
+public:
+    void report(const route::Diagnostic& diagnostic) override { texts.push_back(diagnostic.text); }
+    std::vector<std::string> texts;
+
+    bool said(const std::string& part) const {
+        for (const std::string& text : texts)
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+struct Ran {
+    std::optional<WorkedNetwork> network;
+    Gathered diagnostics;
+
+    const Section& section(const std::string& name) const {
+        for (const Section& section : network->sections)
+            if (section.name == name)
+                return section;
+        throw std::out_of_range(name);
+    }
+};
+
+Ran run(std::string file, System system = System::Supply) {
+    Ran ran;
+    NetworkSettings settings;
+    settings.system = system;
+    std::FILE* in = fmemopen(file.data(), file.size(), "r");
+    ran.network = workOutNetwork(in, ran.diagnostics, settings, route::TextEncoding::Unknown);
+    std::fclose(in);
+    return ran;
+}
+
+const std::string header = "section;parent;element;flow;size;length;angle;zeta;dp;vmax;shape\n";
+
+// F (100 Pa) feeds A (50) and B (20); A feeds A1 (30) and A2 (10); all Ø200,
+// A1 and A2 500 m³/h, B 1000.
+const std::string balancedTree = header + "F;;duct;;200;0\nF;;device;;;;;;100\n"
+                                          "A;F;duct;;200;0\nA;;device;;;;;;50\n"
+                                          "A1;A;duct;500;200;0\nA1;;device;;;;;;30\n"
+                                          "A2;A;duct;500;200;0\nA2;;device;;;;;;10\n"
+                                          "B;F;duct;1000;200;0\nB;;device;;;;;;20\n";
+
+TEST(NetworkFlows, SumFromTheEnds) {
+    const Ran ran = run(balancedTree);
+    ASSERT_TRUE(ran.network);
+    EXPECT_EQ(ran.section("A").flow, 1000);
+    EXPECT_EQ(ran.section("F").flow, 2000);
+}
+
+TEST(NetworkFlows, AGivenFlowStandsWithAWordWhenItDisagrees) {
+    const Ran ran = run(header + "F;;duct;2100;200;0\nA;F;duct;1000;200;0\nB;F;duct;1000;200;0\n");
+    EXPECT_EQ(ran.section("F").flow, 2100);
+    constexpr const char* disagrees = "расход 2100 м³/ч отличается от суммы расходов ответвлений "
+                                      "2000 м³/ч больше чем на 1 %";
+    EXPECT_TRUE(ran.diagnostics.said(disagrees));
+    // Within 1 % no word.
+    EXPECT_FALSE(run(header + "F;;duct;2019;200;0\nA;F;duct;1000;200;0\nB;F;duct;1000;200;0\n")
+                     .diagnostics.said("отличается от суммы"));
+}
+
+TEST(NetworkFlows, AnEndWithoutAFlowFailsAndSoDoesWhatItFeeds) {
+    const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nB;F;duct;1000;200;0\n");
+    EXPECT_EQ(ran.section("A").error, "у конечного участка нужен расход (flow)");
+    EXPECT_EQ(ran.section("F").error, "расход не известен: не известен расход участка «A»");
+    // B is worked out; only its path runs through the fan's section.
+    EXPECT_FALSE(ran.section("B").failed());
+    EXPECT_TRUE(ran.section("B").loss);
+    EXPECT_EQ(ran.section("B").pathError,
+              "путь от вентилятора идёт через нерассчитанный участок «F»");
+}
+
+TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
+    const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;100;200;0\nB;F;duct;100;200;0\n"
+                                 "B;A;other;120;;;;1\n");
+    EXPECT_EQ(ran.section("B").error,
+              "строки участка называют разные предыдущие участки: «F» и «A»");
+    const Ran twoDucts = run(header + "F;;duct;100;200;1\nF;;duct;;200;2\n");
+    EXPECT_EQ(twoDucts.section("F").error, "в участке два воздуховода (duct): строки 2 и 3");
+}
+
+TEST(NetworkBalancing, MainDirectionResidualsAndDiaphragms) {
+    const Ran ran = run(balancedTree);
+    const NetworkSummary& summary = ran.network->summary;
+    // Paths: F 100, A 150, A1 180, A2 160, B 120.
+    EXPECT_EQ(summary.mainDirection, (std::vector<std::string>{"F", "A", "A1"}));
+    EXPECT_DOUBLE_EQ(summary.mainLoss, 180);
+    EXPECT_DOUBLE_EQ(*ran.section("A2").pathLoss, 160);
+    EXPECT_TRUE(ran.section("A").main);
+    EXPECT_FALSE(ran.section("B").main);
+    // At F: A's worst 80 Pa, B's 20; at A: A1's 30, A2's 10.
+    EXPECT_DOUBLE_EQ(*ran.section("A").residual, 0);
+    EXPECT_DOUBLE_EQ(*ran.section("B").residual, 75);
+    EXPECT_NEAR(*ran.section("A2").residual, 66.6667, 5e-5);
+    EXPECT_FALSE(ran.section("F").residual);
+    EXPECT_EQ(summary.overTolerance, 2);
+    // B takes up 60 Pa at Pд 46,908 (1000 m³/h in Ø200).
+    EXPECT_NEAR(*ran.section("B").diaphragmZeta, 1.27910, 5e-6);
+    const double share = *ran.section("B").diaphragmShare;
+    EXPECT_GT(share, 0);
+    EXPECT_LT(share, 1);
+    EXPECT_NEAR(*ran.section("B").diaphragmDiameter, 200 * std::sqrt(share), 1e-9);
+    EXPECT_FALSE(ran.section("A").diaphragmZeta);
+    // No tees at the branch points: said on each.
+    EXPECT_TRUE(ran.diagnostics.said("участок «F»: в узле нет тройников: их потери не учтены"));
+}
+
+TEST(NetworkBalancing, EqualPathsGoToTheFirstInTheFile) {
+    const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;100;200;0\nA;;device;;;;;;5\n"
+                                 "B;F;duct;100;200;0\nB;;device;;;;;;5\n");
+    EXPECT_EQ(ran.network->summary.mainDirection, (std::vector<std::string>{"F", "A"}));
+}
+
+TEST(NetworkBalancing, APathThroughAFailedSectionIsLeftEmpty) {
+    const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nA;;elbow\n"
+                                 "A1;A;duct;100;200;0\nB;F;duct;100;200;0\n");
+    EXPECT_TRUE(ran.section("A").failed());
+    EXPECT_EQ(ran.section("A1").pathError,
+              "путь от вентилятора идёт через нерассчитанный участок «A»");
+    EXPECT_FALSE(ran.section("B").failed());
+    EXPECT_TRUE(ran.section("B").pathLoss);
+    EXPECT_FALSE(ran.section("B").residual);
+}
+
+// Combined Ø400 3000 m³/h (Pд 26,3857), branch Ø250 1000, passage Ø400 2000: the
+// tee rows lose K·Pд of the combined section.
+struct TeeCase {
+    const char* name;
+    System system;
+    double branchLoss;
+    double passageLoss;
+};
+std::ostream& operator<<(std::ostream& out, const TeeCase& row) {
+    return out << row.name;
+}
+
+class TeeRow : public testing::TestWithParam<TeeCase> {};
+
+TEST_P(TeeRow, LosesKTimesTheCombinedPressure) {
+    const Ran ran = run(header + "C;;duct;;400;0\nB;C;tee-branch\nB;;duct;1000;250;0\n"
+                                 "P;C;tee-pass\nP;;duct;2000;400;0\n",
+                        GetParam().system);
+    EXPECT_NEAR(*ran.section("B").localLoss, GetParam().branchLoss, 5e-4);
+    EXPECT_NEAR(*ran.section("P").localLoss, GetParam().passageLoss, 5e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, TeeRow,
+    testing::Values(TeeCase{"Supply", System::Supply, 1.72818 * 26.3857, 0.04444 * 26.3857},
+                    TeeCase{"Exhaust", System::Exhaust, 0.50357 * 26.3857, 0.40556 * 26.3857}),
+    caseName);
+
+struct MisplacedTeeCase {
+    const char* name;
+    std::string rows;
+    const char* error;
+};
+std::ostream& operator<<(std::ostream& out, const MisplacedTeeCase& row) {
+    return out << row.name;
+}
+
+class MisplacedTee : public testing::TestWithParam<MisplacedTeeCase> {};
+
+TEST_P(MisplacedTee, FailsItsRow) {
+    const Ran ran = run(header + "C;;duct;;400;0\n" + GetParam().rows);
+    EXPECT_TRUE(ran.diagnostics.said(GetParam().error)) << GetParam().error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MisplacedTee,
+    testing::Values(
+        MisplacedTeeCase{"AtTheFan", "C;;tee-branch\nB;C;duct;100;200;0\n",
+                         "тройник в участке у вентилятора"},
+        MisplacedTeeCase{"WhereNothingBranches", "B;C;tee-branch\nB;;duct;100;200;0\n",
+                         "тройника здесь нет: у участка «C» одно продолжение"},
+        MisplacedTeeCase{"TwoPassages",
+                         "A;C;tee-pass\nA;;duct;100;200;0\nB;C;tee-pass\nB;;duct;100;200;0\n",
+                         "у участка «C» несколько тройников на проход: проход — один"},
+        MisplacedTeeCase{"WithAZeta",
+                         "A;C;tee-branch;;;;;2\nA;;duct;100;200;0\nB;C;duct;100;200;0\n",
+                         "zeta у тройника не задаётся"}),
+    caseName);
+
+// 1000 m³/h at 6 m/s needs 0,0463 m²: Ø250 (Ø225 gives 6,99 m/s); at 4 m/s
+// Ø315 (Ø280 gives 4,51).
+struct SizingCase {
+    const char* name;
+    std::string duct;
+    const char* size;
+    const char* error;
+};
+std::ostream& operator<<(std::ostream& out, const SizingCase& row) {
+    return out << row.name;
+}
+
+class Sizing : public testing::TestWithParam<SizingCase> {};
+
+TEST_P(Sizing, ChoosesTheSmallestStandardSize) {
+    const Ran ran = run(header + GetParam().duct);
+    EXPECT_EQ(ran.section("F").sizeText, GetParam().size);
+    EXPECT_EQ(ran.section("F").error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ducts, Sizing,
+    testing::Values(SizingCase{"Round", "F;;duct;1000;auto;5\n", "250", ""},
+                    SizingCase{"VmaxOfTheSection", "F;;duct;1000;auto;5;;;;4\n", "315", ""},
+                    SizingCase{"Rectangular", "F;;duct;1000;auto;5;;;;;rect\n", "250x200", ""},
+                    SizingCase{"NoneFits", "F;;duct;200000;auto;5\n", "",
+                               "размер auto: ни один стандартный размер не подходит — в "
+                               "наибольшем, 2000, скорость 17,68 м/с больше vmax 6 м/с"}),
+    caseName);
+
+struct NotATreeCase {
+    const char* name;
+    std::string rows;
+    const char* problem;
+};
+std::ostream& operator<<(std::ostream& out, const NotATreeCase& row) {
+    return out << row.name;
+}
+
+class NotATree : public testing::TestWithParam<NotATreeCase> {};
+
+TEST_P(NotATree, IsToldWithItsSections) {
+    const Ran ran = run(header + GetParam().rows);
+    EXPECT_FALSE(ran.network);
+    EXPECT_TRUE(ran.diagnostics.said(GetParam().problem)) << ran.diagnostics.texts.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotATree,
+    testing::Values(NotATreeCase{"NoFan", "A;B;duct;1;100;1\nB;A;duct;1;100;1\n",
+                                 "нет участка у вентилятора"},
+                    NotATreeCase{"Ring", "F;;duct;1;100;1\nA;B;duct;1;100;1\nB;A;duct;1;100;1\n",
+                                 "участки замкнуты в кольцо: «A» → «B» → «A»"},
+                    NotATreeCase{"TwoFans", "F;;duct;1;100;1\nG;;duct;1;100;1\n",
+                                 "участков у вентилятора (без предыдущего) несколько: «F», «G»"},
+                    NotATreeCase{"UnknownParent", "F;;duct;1;100;1\nA;X;duct;1;100;1\n",
+                                 "участок «A»: предыдущий участок «X» не найден"}),
+    caseName);
+
+} // namespace
+} // namespace velor::network
