@@ -74,14 +74,22 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
     return network;
 }
 
+// A loss as the table shows it; one too large to round, in the general format.
+std::string shownLoss(double loss) {
+    try {
+        return route::figureText(loss, route::pressurePlaces);
+    } catch (const Failure&) {
+        return displayText(loss);
+    }
+}
+
 void summarize(const std::string& file, const network::NetworkSummary& summary) {
     std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
     if (!summary.mainDirection.empty()) {
         std::string path;
         for (const std::string& section : summary.mainDirection)
             (path += path.empty() ? "" : " → ") += section;
-        main = "магистраль " + path + ", потери " +
-               route::figureText(summary.mainLoss, route::pressurePlaces) +
+        main = "магистраль " + path + ", потери " + shownLoss(summary.mainLoss) +
                " Па — давление, которое должен развить вентилятор";
     }
     std::fprintf(stderr,

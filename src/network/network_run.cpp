@@ -4,6 +4,7 @@
 #include "network/flows.h"
 #include "network/section_losses.h"
 #include "network/sections.h"
+#include "network/showable.h"
 #include "network/topology.h"
 
 namespace velor::network {
@@ -56,6 +57,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     workOutFlows(network.sections, tree, network.input, settings);
     workOutSections(network.sections, network.input, network.rows, settings);
     const MainDirection main = balance(network.sections, tree, settings);
+    failWhatCannotBeShown(network.sections, network.rows);
 
     NetworkSummary& summary = network.summary;
     summary.sections = static_cast<long>(network.sections.size());

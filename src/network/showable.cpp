@@ -1,0 +1,58 @@
+#include "network/showable.h"
+
+#include "lookup/failures.h"
+#include "route/row_figures_text.h"
+
+namespace velor::network {
+namespace {
+
+// Rounding to fewer places never fails where rounding to more does not, so
+// every figure is tried at the most places any column shows.
+constexpr int mostPlaces = 4;
+
+bool showable(const std::optional<double>& value) {
+    try {
+        route::figureText(value, mostPlaces);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+bool allShowable(std::initializer_list<std::optional<double>> values) {
+    for (const std::optional<double>& value : values)
+        if (!showable(value))
+            return false;
+    return true;
+}
+
+constexpr const char* tooLarge = "Floating point overflow.";
+
+} // namespace
+
+void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<RowResult>& rows) {
+    for (Section& section : sections) {
+        if (!showable(section.flow))
+            section.flow.reset();
+        if (!allShowable({section.flow, section.velocity, section.dynamicPressure,
+                          section.frictionFactor, section.friction, section.frictionLoss,
+                          section.localLoss, section.loss, section.pathLoss, section.residual,
+                          section.diaphragmZeta, section.diaphragmShare,
+                          section.diaphragmDiameter}) ||
+            (section.localLoss && section.dynamicPressure && *section.dynamicPressure > 0 &&
+             !showable(*section.localLoss / *section.dynamicPressure)))
+            section.fail(tooLarge);
+    }
+    for (RowResult& row : rows) {
+        if (!row.figures)
+            continue;
+        const route::RowFigures& figures = *row.figures;
+        if (!allShowable({figures.velocity, figures.dynamicPressure, figures.frictionFactor,
+                          figures.friction, figures.loss, row.total})) {
+            row.figures.reset();
+            row.error = tooLarge;
+        }
+    }
+}
+
+} // namespace velor::network
