@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const velor::network::Section& section : network->sections) {
         if (!section.loss && !section.failed())
             finding("a section without its loss and without its error", section.name);
-        if (section.residual && !(*section.residual >= 0 && *section.residual <= 100))
-            finding("a residual outside 0…100 %", section.name);
+        // Above 100 % where a branch regains pressure (a tee's negative K).
+        if (section.residual && !(*section.residual >= 0))
+            finding("a negative residual", section.name);
         if (section.diaphragmShare &&
             !(*section.diaphragmShare > 0 && *section.diaphragmShare <= 1))
             finding("a diaphragm's opening outside (0, 1]", section.name);

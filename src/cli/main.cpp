@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <new>
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
         return runCommandLine(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fputs("velor-calc: не хватает памяти\n", stderr);
+        return 2;
+    } catch (const std::exception& failure) {
+        // What no command foresaw: said, and the job not done.
+        std::fprintf(stderr, "velor-calc: сбой: %s\n", failure.what());
         return 2;
     }
 }

@@ -74,22 +74,14 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
     return network;
 }
 
-// A loss as the table shows it; one too large to round, in the general format.
-std::string shownLoss(double loss) {
-    try {
-        return route::figureText(loss, route::pressurePlaces);
-    } catch (const Failure&) {
-        return displayText(loss);
-    }
-}
-
 void summarize(const std::string& file, const network::NetworkSummary& summary) {
     std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
     if (!summary.mainDirection.empty()) {
         std::string path;
         for (const std::string& section : summary.mainDirection)
             (path += path.empty() ? "" : " → ") += section;
-        main = "магистраль " + path + ", потери " + shownLoss(summary.mainLoss) +
+        main = "магистраль " + path + ", потери " +
+               route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
                " Па — давление, которое должен развить вентилятор";
     }
     std::fprintf(stderr,
@@ -125,6 +117,13 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
         network = settingsOf(request, settings);
     } catch (const Refused& refused) {
         std::fprintf(stderr, "velor-calc: %s\nСправка: velor-calc --help\n", refused.what());
+        return UsageError;
+    }
+    const bool rowsToStdout = request.rows == "-";
+    const bool tableToStdout = request.output.empty() || request.output == "-";
+    if (!request.rows.empty() && (rowsToStdout ? tableToStdout : request.rows == request.output)) {
+        std::fprintf(stderr, "velor-calc: --rows и -o называют один выход: таблица участков и "
+                             "строки его перепишут\nСправка: velor-calc --help\n");
         return UsageError;
     }
     std::optional<Stream> in = openInput(request.file);

@@ -1,6 +1,7 @@
 #include "network/balancing.h"
 
 #include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
 #include "network/orifice.h"
 
 #include <cmath>
@@ -75,8 +76,13 @@ MainDirection markMain(std::vector<Section>& sections) {
 void fitDiaphragm(Section& section, double excess) {
     if (!section.dynamicPressure || !(*section.dynamicPressure > 0))
         return section.warnings.push_back("диафрагма не подобрана: скорость в участке не известна");
-    section.diaphragmZeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
-    section.diaphragmShare = orificeOpenShare(*section.diaphragmZeta);
+    try {
+        section.diaphragmZeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
+        section.diaphragmShare = orificeOpenShare(*section.diaphragmZeta);
+    } catch (const Failure& failure) {
+        section.diaphragmZeta.reset();
+        return section.warnings.push_back("диафрагма не подобрана: " + route::failureText(failure));
+    }
     if (section.size && section.size->round)
         section.diaphragmDiameter = section.size->a * 1000 * std::sqrt(*section.diaphragmShare);
 }

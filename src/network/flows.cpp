@@ -14,8 +14,9 @@ namespace {
 
 constexpr double flowTolerance = 0.01; // of the children's sum
 
+// In the general format: a flow of any size can be told.
 std::string flowText(double flow) {
-    return route::figureText(flow, 2) + " м³/ч";
+    return displayText(flow) + " м³/ч";
 }
 
 // A number of a section's row; nothing when empty or no number (the row then
@@ -102,8 +103,8 @@ void chooseSize(Section& section, const NetworkInput& input, const InputRow& duc
                                         : "размер auto: в списке размеров нет круглых");
     section.fail("размер auto: ни один стандартный размер не подходит — в наибольшем, " +
                  largest->candidate.text + ", скорость " +
-                 route::figureText(largest->velocity, route::velocityPlaces) + " м/с больше vmax " +
-                 displayText(limit) + " м/с");
+                 route::figureInMessage(largest->velocity, route::velocityPlaces) +
+                 " м/с больше vmax " + displayText(limit) + " м/с");
 }
 
 void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
@@ -129,6 +130,8 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
         section.sizeText = size;
     } catch (const route::RowError& error) {
         section.fail(error.what());
+    } catch (const Failure& failure) {
+        section.fail(route::failureText(failure));
     }
 }
 

@@ -16,6 +16,11 @@ namespace velor::network {
 
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
 
+// A section's name as messages quote it.
+inline std::string quoted(const std::string& name) {
+    return "«" + name + "»";
+}
+
 struct Section {
     std::string name;
     std::string parentName; // as the file gives it; empty at the fan

@@ -1,6 +1,7 @@
 #include "network/network_output.h"
 
 #include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
 #include "route/csv_format.h"
 #include "route/route_columns.h"
 #include "route/route_writer.h"
@@ -69,7 +70,11 @@ private:
 std::optional<double> zetaSum(const Section& section) {
     if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
         return std::nullopt;
-    return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+    try {
+        return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+    } catch (const Failure&) {
+        return std::nullopt; // the section was failed for it before (showable.cpp)
+    }
 }
 
 // The section's own warnings, then its rows', each with its line.

@@ -1,38 +1,32 @@
 #include "network/section_losses.h"
 
-#include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
-#include "lookup/table_lookup.h"
 #include "network/tee_rows.h"
+#include "route/carry_down.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
-#include "route/row_figures_text.h"
+#include "route/row_outcome.h"
 
 namespace velor::network {
 namespace {
 
 bool isTransition(std::optional<route::Element> element) {
-    using route::Element;
-    return element == Element::InletConfusor || element == Element::Confusor ||
-           element == Element::Contraction || element == Element::Diffuser ||
-           element == Element::Expansion;
-}
-
-route::RowTexts textsOf(const NetworkInput& input, const InputRow& row) {
-    route::RowTexts texts;
-    for (std::size_t column = 0; column < std::size(route::inputColumns); ++column)
-        route::columnText(texts, column) = input.text(row, column);
-    return texts;
+    return element && route::isTransition(*element);
 }
 
 // The section's velocity and Pд, whatever its rows.
 void airOfSection(Section& section) {
     if (!section.flow || !section.size)
         return;
-    section.velocity = route::velocityOf(*section.flow, section.size->area());
-    section.dynamicPressure = route::dynamicPressureOf(section.air, *section.velocity);
+    try {
+        section.velocity = route::velocityOf(*section.flow, section.size->area());
+        section.dynamicPressure = route::dynamicPressureOf(section.air, *section.velocity);
+    } catch (const Failure& failure) {
+        section.velocity.reset();
+        section.fail(route::failureText(failure));
+    }
 }
 
 class SectionRows {
@@ -43,29 +37,41 @@ public:
           m_tees(sections, input, settings) {}
 
     void workOut(Section& section) {
-        const std::string flow = section.flow ? displayText(*section.flow) : std::string();
+        // What every row of the section takes unless it gives its own: the
+        // section's flow, and the temperature its duct gives.
+        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}};
+        if (section.ductRow != none)
+            air.temperature =
+                m_input.text(m_input.rows[section.ductRow], route::inputColumnAt("temperature"));
         // The air is in the duct's section until a transition leads it into its size2.
         std::string airSection = section.sizeText;
         double total = 0;
         bool counted = true;
+        bool teeSeen = false;
         for (const std::size_t index : section.rows) {
             const InputRow& row = m_input.rows[index];
             RowResult& result = m_results[index];
             const std::optional<route::Element> element =
                 route::elementNamed(m_input.text(row, route::inputColumnAt("element")));
+            const bool tee =
+                element == route::Element::TeePass || element == route::Element::TeeBranch;
             try {
-                checkFields(row);
-                if (element == route::Element::TeePass || element == route::Element::TeeBranch)
+                route::checkRowFields(row.fields, m_input.columns.width, row.cut);
+                if (tee && teeSeen)
+                    throw route::RowError("второй тройник в участке: у участка тройник один");
+                teeSeen = teeSeen || tee;
+                if (tee)
                     result.figures = m_tees.workOut(section, row, *element, result.warnings);
                 else
                     result.figures = rowFigures(row, index == section.ductRow, element,
-                                                section.sizeText, flow, airSection);
+                                                section.sizeText, air, airSection);
             } catch (const route::RowError& failure) {
                 result.error = failure.what();
             } catch (const Failure& failure) {
                 result.error = route::failureText(failure);
             }
             if (!result.error.empty()) {
+                result.figures.reset();
                 section.fail("строка " + std::to_string(row.line) + ": " + result.error);
                 continue;
             }
@@ -79,47 +85,49 @@ public:
             }
             if (!figures.loss) {
                 counted = false;
-                result.warnings.push_back("потери не посчитаны: нет " +
-                                          std::string(figures.lossNeeds));
+                result.warnings.push_back(route::lossNotCounted(figures.lossNeeds));
             } else {
                 total += *figures.loss;
                 result.total = total;
             }
-            if (isTransition(element)) {
-                const std::string_view size2 = m_input.text(row, route::inputColumnAt("size2"));
-                airSection = size2;
-            }
+            if (isTransition(element))
+                airSection = m_input.text(row, route::inputColumnAt("size2"));
         }
         if (!counted)
-            section.warnings.push_back("потери некоторых строк не посчитаны");
-        if (section.failed())
+            section.warnings.push_back("потери некоторых строк не посчитаны: в сумме их нет");
+        if (section.failed()) {
+            // Its rows' figures stand, but the section's do not: say so on them.
+            for (const std::size_t index : section.rows)
+                if (m_results[index].error.empty())
+                    m_results[index].warnings.push_back("участок «" + section.name +
+                                                        "» не рассчитан: " + section.error);
             return;
+        }
         section.loss = total;
         section.localLoss = total - section.frictionLoss.value_or(0);
     }
 
 private:
-    void checkFields(const InputRow& row) const {
-        if (row.cut)
-            throw route::RowError("поле длиннее 1 МБ обрезано");
-        const std::size_t given = route::withoutTrailingEmpty(row.fields).size();
-        if (given > m_input.columns.width)
-            throw route::RowError("в строке " + std::to_string(given) + " полей, а в заголовке " +
-                                  std::to_string(m_input.columns.width));
-    }
+    struct SectionAir {
+        std::string flow;
+        std::string_view temperature;
+    };
 
-    // A row as a route row, with the section's flow; the duct with the size
-    // given or chosen, a fitting without a size in the air's section.
+    // A row as a route row, with the section's flow and temperature; the duct
+    // with the size given or chosen; a fitting without a size takes the air's
+    // section as a route row takes the one above it.
     route::RowFigures rowFigures(const InputRow& row, bool isDuct,
                                  std::optional<route::Element> element, const std::string& ductSize,
-                                 const std::string& flow, const std::string& airSection) const {
-        route::RowTexts texts = textsOf(m_input, row);
-        if (!flow.empty())
-            texts.flow = flow;
-        if (isDuct)
+                                 const SectionAir& air, const std::string& airSection) const {
+        route::RowTexts texts = route::rowTextsOf(row.fields, m_input.columns);
+        if (!air.flow.empty())
+            texts.flow = air.flow;
+        if (texts.temperature.empty())
+            texts.temperature = air.temperature;
+        if (isDuct && !ductSize.empty())
             texts.size = ductSize;
-        else if (texts.size.empty() && !isTransition(element))
-            texts.size = airSection;
+        else if (!isDuct && !isTransition(element))
+            texts.carriedSize = airSection;
         return route::workOut(texts, m_settings.route);
     }
 
@@ -138,7 +146,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     SectionRows rows(sections, input, results, settings);
     for (Section& section : sections)
         rows.workOut(section);
-    warnOfNodesWithoutTees(sections, input);
+    warnOfBranchesWithoutTees(sections, input);
 }
 
 } // namespace velor::network

@@ -34,11 +34,18 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<RowResult
     for (Section& section : sections) {
         if (!showable(section.flow))
             section.flow.reset();
+        // The balancing's figures are shown whatever became of the section.
+        if (!allShowable({section.residual, section.diaphragmZeta, section.diaphragmShare,
+                          section.diaphragmDiameter})) {
+            section.residual.reset();
+            section.diaphragmZeta.reset();
+            section.diaphragmShare.reset();
+            section.diaphragmDiameter.reset();
+            section.fail(tooLarge);
+        }
         if (!allShowable({section.flow, section.velocity, section.dynamicPressure,
                           section.frictionFactor, section.friction, section.frictionLoss,
-                          section.localLoss, section.loss, section.pathLoss, section.residual,
-                          section.diaphragmZeta, section.diaphragmShare,
-                          section.diaphragmDiameter}) ||
+                          section.localLoss, section.loss, section.pathLoss}) ||
             (section.localLoss && section.dynamicPressure && *section.dynamicPressure > 0 &&
              !showable(*section.localLoss / *section.dynamicPressure)))
             section.fail(tooLarge);

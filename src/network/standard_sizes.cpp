@@ -1,6 +1,7 @@
 #include "network/standard_sizes.h"
 
 #include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
 #include "network/default_sizes_text.h"
 #include "route/air_flow.h"
 #include "route/row_error.h"
@@ -23,9 +24,11 @@ route::DuctSize sizeOnLine(std::string_view text, int line) {
     try {
         return route::ductSizeOf(text, "");
     } catch (const route::RowError&) {
-        throw SizeListError("строка " + std::to_string(line) + ": «" + std::string(text) +
-                            "»: ожидается размер в мм, например 200 или 400x200");
+    } catch (const Failure&) {
+        // a size beyond any number is no size either
     }
+    throw SizeListError("строка " + std::to_string(line) + ": «" + std::string(text) +
+                        "»: ожидается размер в мм, например 200 или 400x200");
 }
 
 // How first's area compares with second's: -1, 0 or 1. The sides come as

@@ -5,6 +5,7 @@
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "route/route_columns.h"
+#include "route/row_checks.h"
 #include "route/row_error.h"
 #include "route/with_comma.h"
 
@@ -22,10 +23,6 @@ bool hasRowOf(const Section& section, const NetworkInput& input, route::Element 
         if (elementOf(input, row) == element)
             return true;
     return false;
-}
-
-std::string quoted(const std::string& name) {
-    return "«" + name + "»";
 }
 
 double dynamicPressureOf(const Section& section) {
@@ -77,10 +74,14 @@ route::RowFigures TeeRows::workOut(const Section& section, const InputRow& row, 
     double angle = 90;
     if (const std::string_view text = m_input.text(row, route::inputColumnAt("angle"));
         !text.empty()) {
-        angle = parseNumber(route::WithComma(text));
-        if (!teeAngles.holds(angle))
-            warnings.push_back("angle = " + std::string(text) +
-                               " вне 30…90: взято крайнее значение");
+        const route::WithComma typed(text);
+        try {
+            angle = parseNumber(typed);
+        } catch (const ConversionError&) {
+            throw RowError("angle «" + std::string(text) + "»: ожидается число — угол в градусах");
+        }
+        route::checkInTable("angle", typed, teeAngles, "угол ответвления к проходу, град.",
+                            warnings);
     }
     const double share =
         passage ? storedAsDouble(quotient(static_cast<long double>(*combined.flow) - *section.flow,
@@ -107,16 +108,26 @@ route::RowFigures TeeRows::workOut(const Section& section, const InputRow& row, 
     return figures;
 }
 
-void warnOfNodesWithoutTees(std::vector<Section>& sections, const NetworkInput& input) {
+void warnOfBranchesWithoutTees(std::vector<Section>& sections, const NetworkInput& input) {
+    const auto hasTee = [&](const Section& section) {
+        return hasRowOf(section, input, route::Element::TeePass) ||
+               hasRowOf(section, input, route::Element::TeeBranch);
+    };
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
-        bool anyTee = false;
+        std::size_t withTees = 0;
         for (const std::size_t child : node.children)
-            anyTee = anyTee || hasRowOf(sections[child], input, route::Element::TeePass) ||
-                     hasRowOf(sections[child], input, route::Element::TeeBranch);
-        if (!anyTee)
+            withTees += hasTee(sections[child]) ? 1 : 0;
+        if (withTees == 0) {
             node.warnings.push_back("в узле нет тройников: их потери не учтены");
+            continue;
+        }
+        for (const std::size_t child : node.children)
+            if (!hasTee(sections[child]))
+                sections[child].warnings.push_back("в узле «" + node.name +
+                                                   "» у этого участка нет тройника: его потери "
+                                                   "не учтены");
     }
 }
 

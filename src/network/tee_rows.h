@@ -31,7 +31,8 @@ private:
     std::vector<int> m_passages; // tee-pass rows among each section's children
 };
 
-// A branch point none of whose children has a tee row: their losses are missing.
-void warnOfNodesWithoutTees(std::vector<Section>& sections, const NetworkInput& input);
+// A branch point none of whose children has a tee row, or a child of one
+// without its tee: their losses are missing.
+void warnOfBranchesWithoutTees(std::vector<Section>& sections, const NetworkInput& input);
 
 } // namespace velor::network

@@ -5,10 +5,6 @@
 namespace velor::network {
 namespace {
 
-std::string quoted(const std::string& name) {
-    return "«" + name + "»";
-}
-
 // Rings of parents, each once: walking toward the fan comes back to itself.
 void reportRings(const std::vector<Section>& sections, std::vector<std::string>& problems) {
     std::vector<int> seen(sections.size(), 0); // 0 not yet, 1 on this walk, 2 done
@@ -55,7 +51,9 @@ Tree treeOf(std::vector<Section>& sections) {
             section.parent = parent->second;
     }
     reportRings(sections, tree.problems);
-    if (fans.empty()) {
+    if (sections.empty()) {
+        tree.problems.push_back("в файле нет ни одного участка");
+    } else if (fans.empty()) {
         tree.problems.push_back(
             "нет участка у вентилятора: у каждого участка задан предыдущий (parent)");
     } else if (fans.size() > 1) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace velor::route {
-namespace {
+namespace {} // namespace
 
 bool isTransition(Element element) {
     switch (element) {
@@ -19,8 +19,6 @@ bool isTransition(Element element) {
         return false;
     }
 }
-
-} // namespace
 
 bool takesTheSectionAbove(Element element) {
     return element == Element::Bend || element == Element::Elbow || element == Element::ZElbow ||

@@ -17,6 +17,9 @@ namespace velor::route {
 // transition's sections are its own, and a duct's length needs its own.
 bool takesTheSectionAbove(Element element);
 
+// A transition leads the air from its size into its size2.
+bool isTransition(Element element);
+
 class CarryDown {
 public:
     // The next row, by its own texts: what it takes from above goes into

@@ -11,13 +11,19 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
     ColumnPlaces columns;
     columns.place.fill(names.size());
     columns.width = names.size();
-    // From the end, so that the first of two columns of one name is the one read.
+    // From the end, so that the first of two columns of one meaning is the one read.
     for (std::size_t index = names.size(); index-- > 0;) {
         if (computedColumnNamed(names[index]))
             return unusable("столбец «" + names[index] +
                             "» есть среди вычисляемых: переименуйте его");
-        if (const std::optional<std::size_t> input = inputColumnNamed(names[index]))
+        if (const std::optional<std::size_t> input = inputColumnNamed(names[index])) {
+            if (columns.place[*input] != names.size())
+                sink.report({line, Diagnostic::Kind::Warning,
+                             "столбцы «" + names[index] + "» и «" + names[columns.place[*input]] +
+                                 "» означают одно и то же (" + std::string(inputColumns[*input]) +
+                                 "): взят первый, второй перенесён как есть"});
             columns.place[*input] = index;
+        }
     }
     if (columns.place[inputColumnAt("element")] == names.size())
         return unusable("в заголовке нет столбца element");

@@ -148,6 +148,15 @@ void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<
     figures.loss = storedAsDouble(static_cast<long double>(*figures.friction) * *length);
 }
 
+// A row's air temperature; kelvins or a typing slip fail the row.
+std::optional<double> temperatureIn(std::string_view text) {
+    const std::optional<double> celsius = numberIn(text, "temperature", "температура в °C");
+    if (celsius && !(*celsius >= -100 && *celsius <= 500))
+        throw RowError("temperature «" + std::string(text) +
+                       "»: ожидается температура воздуха от -100 до 500 °C");
+    return celsius;
+}
+
 // A device's loss is what its catalogue gives; its ζ follows where the air's
 // velocity is known.
 void workOutDevice(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
@@ -190,7 +199,7 @@ std::string_view& columnText(RowTexts& texts, std::size_t input) {
 
 RowFigures workOut(const RowTexts& texts, const Settings& given) {
     Settings settings = given;
-    settings.air = airOf(given, numberIn(texts.temperature, "temperature", "температура в °C"));
+    settings.air = airOf(given, temperatureIn(texts.temperature));
     if (texts.element.empty())
         throw RowError("не задан элемент (столбец element)");
     const std::optional<Element> element = elementNamed(texts.element);

@@ -2,6 +2,7 @@
 
 #include "route/output_failure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +21,11 @@ RouteWriter::RouteWriter(std::FILE* out) : m_out(out) {
     m_buffer.reserve(flushAt + 4096);
 }
 
+void RouteWriter::encodeAs(TextEncoding encoding) {
+    if (!m_settled)
+        m_encoding = encoding;
+}
+
 void RouteWriter::rowDone() {
     if (m_buffer.size() >= flushAt)
         flush();
@@ -27,6 +33,12 @@ void RouteWriter::rowDone() {
 
 void RouteWriter::flush() {
     std::string_view out = m_buffer;
+    if (!m_settled && std::any_of(m_buffer.begin(), m_buffer.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        m_settled = true;
+        if (m_encoding == TextEncoding::Unknown)
+            m_encoding = TextEncoding::Utf8;
+    }
     if (m_encoding == TextEncoding::Cp1251) {
         m_encoded.clear();
         appendCp1251FromUtf8(m_encoded, m_buffer);

@@ -20,8 +20,10 @@ public:
     // Where the next bytes go; whatever is appended is written out in time.
     std::string& buffer() { return m_buffer; }
     // The output goes in the encoding its input came in; rows are appended
-    // in UTF-8 all the same.
-    void encodeAs(TextEncoding encoding) { m_encoding = encoding; }
+    // in UTF-8 all the same. Once bytes above ASCII have gone out the
+    // encoding stays what it was then (UTF-8 while the input's was not known):
+    // an output is never half in one encoding and half in the other.
+    void encodeAs(TextEncoding encoding);
     // Call after appending a row.
     void rowDone();
     // Writes out what is buffered, and the stream's own buffer.
@@ -31,6 +33,7 @@ private:
     std::FILE* m_out;
     std::string m_buffer;
     TextEncoding m_encoding = TextEncoding::Unknown;
+    bool m_settled = false; // bytes above ASCII have gone out
     std::string m_encoded;
 };
 

@@ -47,7 +47,7 @@ void checkSize(const DuctSize& size, std::string_view text, std::string_view col
 
 void checkVelocity(double velocity, Warnings& warnings) {
     if (velocity > fastestVelocity)
-        warnings.push_back("скорость " + figureText(velocity, velocityPlaces) +
+        warnings.push_back("скорость " + figureInMessage(velocity, velocityPlaces) +
                            " м/с больше 40 м/с: проверьте flow (м³/ч) и size (мм)");
     else if (velocity > 0 && velocity < slowestVelocity)
         // More places than the column shows, or the slow air would read as none.

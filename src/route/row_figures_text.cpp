@@ -1,5 +1,6 @@
 #include "route/row_figures_text.h"
 
+#include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 
@@ -14,6 +15,14 @@ std::string figureText(std::optional<double> value, int places) {
         return {};
     char shown[figureRoom];
     return std::string(shown, writeFigure(shown, *value, places, ','));
+}
+
+std::string figureInMessage(double value, int places) {
+    try {
+        return figureText(value, places);
+    } catch (const Failure&) {
+        return displayText(value);
+    }
 }
 
 char* writeFigure(char* at, double value, int places, char separator) {

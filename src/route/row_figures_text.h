@@ -20,6 +20,10 @@ inline constexpr int frictionPlaces = 3;
 // Empty for nothing. Throws velor::FloatError for a figure too large to round.
 std::string figureText(std::optional<double> value, int places);
 
+// The same for a message: a figure too large to round is told in the general
+// format instead.
+std::string figureInMessage(double value, int places);
+
 // The same written at `at`, which has room for 32 characters, with the given
 // decimal separator; returns the end of what was written.
 inline constexpr std::size_t figureRoom = 32;

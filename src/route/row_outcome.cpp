@@ -7,18 +7,26 @@
 #include <utility>
 
 namespace velor::route {
-namespace {
 
-RowTexts textsOf(const RowInput& input, const ColumnPlaces& columns) {
+RowTexts rowTextsOf(std::span<const std::string> fields, const ColumnPlaces& columns) {
     RowTexts texts;
     for (std::size_t column = 0; column < std::size(inputColumns); ++column)
-        columnText(texts, column) = columns.of(input.fields, column);
-    texts.carriedFlow = input.carriedFlow;
-    texts.carriedSize = input.carriedSize;
+        columnText(texts, column) = columns.of(fields, column);
     return texts;
 }
 
-} // namespace
+void checkRowFields(std::span<const std::string> fields, std::size_t width, bool cut) {
+    if (cut)
+        throw RowError("поле длиннее 1 МБ обрезано");
+    const std::size_t given = withoutTrailingEmpty(fields).size();
+    if (given > width)
+        throw RowError("в строке " + std::to_string(given) + " полей, а в заголовке " +
+                       std::to_string(width));
+}
+
+std::string lossNotCounted(std::string_view needs) {
+    return "потери не посчитаны: нет " + std::string(needs);
+}
 
 std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> fields) {
     std::size_t size = fields.size();
@@ -36,13 +44,11 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     const std::size_t width = context.columns.width;
     std::optional<RowFigures> figures;
     try {
-        if (input.cut)
-            throw RowError("поле длиннее 1 МБ обрезано");
-        const std::size_t given = withoutTrailingEmpty(input.fields).size();
-        if (given > width)
-            throw RowError("в строке " + std::to_string(given) + " полей, а в заголовке " +
-                           std::to_string(width));
-        figures = workOut(textsOf(input, context.columns), context.settings);
+        checkRowFields(input.fields, width, input.cut);
+        RowTexts texts = rowTextsOf(input.fields, context.columns);
+        texts.carriedFlow = input.carriedFlow;
+        texts.carriedSize = input.carriedSize;
+        figures = workOut(texts, context.settings);
         appendWritten(outcome.written, input.fields, width, &*figures, context.format);
     } catch (const RowError& failure) {
         outcome.error = failure.what();
@@ -57,7 +63,7 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     outcome.loss = figures->loss;
     outcome.warnings = std::move(figures->warnings);
     if (!figures->lossNeeds.empty())
-        outcome.warnings.push_back("потери не посчитаны: нет " + std::string(figures->lossNeeds));
+        outcome.warnings.push_back(lossNotCounted(figures->lossNeeds));
     outcome.workedOut = true;
 }
 

@@ -61,6 +61,15 @@ struct RowOutcome {
 // with delimiters.
 std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> fields);
 
+// A row's input columns' texts.
+RowTexts rowTextsOf(std::span<const std::string> fields, const ColumnPlaces& columns);
+
+// Throws RowError for a row cut for its length or longer than its header.
+void checkRowFields(std::span<const std::string> fields, std::size_t width, bool cut);
+
+// The warning of a row whose loss could not be counted for what it lacks.
+std::string lossNotCounted(std::string_view needs);
+
 // Works a row out into outcome, whose strings are reused. Only a row's own
 // failures (RowError, velor::Failure) end in its outcome; anything else is
 // the machine's and is thrown.

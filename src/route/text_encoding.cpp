@@ -94,16 +94,25 @@ constexpr bool eachCharacterOnce() {
 }
 static_assert(eachCharacterOnce());
 
-// The Windows-1251 byte of a character above ASCII; '?' when it has none.
+// The characters velor-calc's own messages use that the code page lacks,
+// written as a person would type them there: "м3/ч", "400x200".
+constexpr ByteOf lookAlikes[] = {
+    {U'\u00B2', '2'}, {U'\u00B3', '3'}, {U'\u00D7', 'x'}, {U'\u2192', '>'}};
+
+// The Windows-1251 byte of a character above ASCII; a look-alike, or '?'
+// when it has none.
 char cp1251ByteOf(char32_t character) {
     if (character >= firstLetter && character < firstLetter + 0x40)
         return static_cast<char>(firstLetterByte + (character - firstLetter));
     const auto found = std::lower_bound(
         bytesByCharacter.begin(), bytesByCharacter.end(), character,
         [](const ByteOf& entry, char32_t wanted) { return entry.character < wanted; });
-    if (found == bytesByCharacter.end() || found->character != character)
-        return '?';
-    return static_cast<char>(found->byte);
+    if (found != bytesByCharacter.end() && found->character == character)
+        return static_cast<char>(found->byte);
+    for (const ByteOf& alike : lookAlikes)
+        if (alike.character == character)
+            return static_cast<char>(alike.byte);
+    return '?';
 }
 
 constexpr bool isAscii(char byte) {

@@ -139,8 +139,8 @@ TEST(ColumnNames, TheSectionIsTheLastInput) {
 }
 
 TEST(ColumnNames, OthersAreNone) {
-    for (const char* header : {"", " ", "note", "примечание", "участок №", "element2", "x",
-                               "расход, м3/ч", "flo w"}) {
+    for (const char* header :
+         {"", " ", "note", "примечание", "участок №", "element2", "x", "расход, м3/ч", "flo w"}) {
         EXPECT_FALSE(columnNamed(header)) << header;
         EXPECT_FALSE(inputColumnNamed(header)) << header;
         EXPECT_FALSE(computedColumnNamed(header)) << header;

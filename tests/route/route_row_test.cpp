@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DeviceWithoutDp", rowOf("device", {{"flow", "1200"}}),
                     "не хватает данных: для device нужен dp (Па)"},
         FailureCase{"BelowAbsoluteZero", rowOf("other", {{"zeta", "1"}, {"temperature", "-300"}}),
-                    "Invalid floating point operation."},
+                    "temperature «-300»: ожидается температура воздуха от -100 до 500 °C"},
         FailureCase{"NegativeFlow",
                     rowOf("duct", {{"flow", "-1"}, {"size", "200"}, {"length", "1"}}),
                     "flow «-1»: не может быть отрицательным"},

@@ -1,4 +1,5 @@
 #include "route/route_run.h"
+#include "route/text_encoding.h"
 #include "support/case_name.h"
 #include "support/route_run_over.h"
 
@@ -174,8 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("element;flow;size;length;roughnes;") + computed + "\nduct;1200;200;5;1" +
                 figures1200In200,
             "route.csv:1: предупреждение: столбец «roughnes» не известен и перенесён как есть: "
-            "может быть, имелся в виду roughness?\n"}),
+            "может быть, имелся в виду roughness?\n"},
+        // Two columns of one meaning: the first is read, the second copied through.
+        RouteCase{"TwoColumnsOfOneMeaning", "element;flow;size;length;Расход\nduct;1200;200;5;9\n",
+                  cli::AllWorkedOut,
+                  std::string("element;flow;size;length;Расход;") + computed +
+                      "\nduct;1200;200;5;9" + figures1200In200,
+                  "route.csv:1: предупреждение: столбцы «flow» и «Расход» означают одно и то же "
+                  "(flow): взят первый, второй перенесён как есть\n"}),
     caseName);
+
+// A Windows-1251 byte far down a file, after messages in Russian have gone out
+// in UTF-8: the output stays UTF-8 to its end, never half in each.
+TEST(RouteEncoding, OneForTheWholeOutput) {
+    std::string file = "element;flow;size;length;note\nbend;;;;\n";
+    for (int row = 0; row < 6000; ++row)
+        file += "duct;1200;200;5;\n";
+    file += "duct;1200;200;5;\xF0\xE5\xF8\xB8\xF2\xEA\xE0\n"; // "решётка"
+    const RouteRunOver ran = runRouteOver(file);
+    EXPECT_TRUE(isUtf8(ran.out));
+    EXPECT_NE(ran.out.find("не хватает данных: для bend"), std::string::npos);
+    EXPECT_NE(ran.out.find("решётка"), std::string::npos);
+}
 
 TEST(RouteSettings, TakeTheAirAndTheWalls) {
     Settings settings;

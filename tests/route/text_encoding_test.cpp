@@ -121,12 +121,21 @@ TEST_P(WrittenAsQuestionMark, WhatTheCodePageLacks) {
 
 INSTANTIATE_TEST_SUITE_P(Characters, WrittenAsQuestionMark,
                          testing::Values(UnwritableCase{"GreekZeta", "ζ=0,5", "?=0,5"},
-                                         UnwritableCase{"Squared", "м²", "\xEC?"},
-                                         UnwritableCase{"Cubed", "м³", "\xEC?"},
-                                         UnwritableCase{"MultiplicationSign", "400×200", "400?200"},
                                          UnwritableCase{"FourByteCharacter", "a\U0001F600b", "a?b"},
                                          UnwritableCase{"NarrowNoBreakSpace", "1\u202F200",
                                                         "1?200"}),
+                         caseName);
+
+// Our own messages' units and signs as a person types them in the code page.
+INSTANTIATE_TEST_SUITE_P(LookAlikes, WrittenAsQuestionMark,
+                         testing::Values(UnwritableCase{"Squared", "м²",
+                                                        "\xEC"
+                                                        "2"},
+                                         UnwritableCase{"Cubed", "м³/ч",
+                                                        "\xEC"
+                                                        "3/\xF7"},
+                                         UnwritableCase{"MultiplicationSign", "400×200", "400x200"},
+                                         UnwritableCase{"Arrow", "A → B", "A > B"}),
                          caseName);
 
 INSTANTIATE_TEST_SUITE_P(
