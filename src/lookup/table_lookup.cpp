@@ -86,11 +86,28 @@ double stepOf(int places) {
 
 } // namespace
 
+namespace {
+
+// The nearest whole number, ties to even in the default rounding mode, of a
+// value within ±2^63: added to 2^63 (of the same sign) it lands where the
+// 64-bit mantissa keeps no fraction, so the addition itself rounds, and taking
+// 2^63 away again is exact. The same as nearbyint, without its library call,
+// which was most of the time of writing a route's figures.
+long double nearestWhole(long double value) {
+    constexpr long double shift = 9223372036854775808.0L; // 2^63
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    return value >= 0 ? (value + shift) - shift : (value - shift) + shift;
+}
+
+} // namespace
+
 std::int64_t roundedSteps(long double value, int places) {
     const long double scaled = quotient(value, stepOf(places));
-    const long double whole = std::nearbyint(scaled);          // ties to even in the default mode
     constexpr long double int64Limit = 9223372036854775808.0L; // 2^63
-    if (!(whole >= -int64Limit && whole < int64Limit))
+    if (!(scaled > -int64Limit && scaled < int64Limit))
+        throw FloatError(FloatFault::InvalidOperation);
+    const long double whole = nearestWhole(scaled);
+    if (!(whole >= -int64Limit && whole < int64Limit)) // rounded up to 2^63
         throw FloatError(FloatFault::InvalidOperation);
     return static_cast<std::int64_t>(whole);
 }

@@ -2,10 +2,12 @@
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "support/case_name.h"
+#include "support/xorshift.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -131,6 +133,31 @@ INSTANTIATE_TEST_SUITE_P(Lookup, ResultRounding,
                                          RoundingCase{"WholeNumbersTieUpToEven", 3.5, 0, "4"},
                                          RoundingCase{"FifteenPlaces", 0.1 + 0.2, 15, "0,3"}),
                          caseName);
+
+// The rounding's own nearest whole number against the library's nearbyint,
+// over many scaled values of every size that fits 64 bits, ties included.
+TEST(ResultRounding, StepsAsTheLibraryRoundsThem) {
+    XorShift random(20261213);
+    for (int draw = 0; draw < 200000; ++draw) {
+        const int places = static_cast<int>(random.next() % 8);
+        const int exponent = static_cast<int>(random.next() % 62) - 20;
+        long double value =
+            std::ldexp(static_cast<long double>(random.next() >> 11), exponent - 53);
+        if (draw % 4 == 0) // a tie at the step: half a step over a whole number of them
+            value =
+                (std::nearbyint(value * std::pow(10.0L, places)) + 0.5L) / std::pow(10.0L, places);
+        if (draw % 2 == 0)
+            value = -value;
+        const long double scaled = value / (1.0L / std::pow(10.0L, places));
+        if (!(std::fabs(scaled) < 9.2e18L))
+            continue;
+        // The step itself is a double, as roundedSteps divides by it.
+        const long double byStep =
+            value / static_cast<long double>(static_cast<double>(1.0L / std::pow(10.0L, places)));
+        EXPECT_EQ(roundedSteps(value, places), static_cast<std::int64_t>(std::nearbyint(byStep)))
+            << static_cast<double>(value) << " at " << places;
+    }
+}
 
 TEST(ResultRounding, FailsWhenTheScaledValueLeavesSixtyFourBits) {
     EXPECT_NO_THROW(roundedTo(9000, 15));
