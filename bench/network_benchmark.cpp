@@ -1,5 +1,6 @@
 #include "network/network_output.h"
 #include "network/network_run.h"
+#include "counted_diagnostics.h"
 #include "network_generator.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +12,6 @@
 
 namespace {
 
-class Counted : public velor::route::DiagnosticSink {
-public:
-    void report(const velor::route::Diagnostic&) override { ++count; }
-    long count = 0;
-};
-
 void networkSections(benchmark::State& state) {
     const auto sections = static_cast<std::size_t>(state.range(0));
     std::string network = generatedNetwork(sections);
@@ -24,7 +19,7 @@ void networkSections(benchmark::State& state) {
     const velor::network::NetworkSettings settings;
     for (auto _ : state) {
         std::FILE* in = fmemopen(network.data(), network.size(), "r");
-        Counted diagnostics;
+        CountedDiagnostics diagnostics;
         const auto worked = velor::network::workOutNetwork(in, diagnostics, settings,
                                                            velor::route::TextEncoding::Unknown);
         std::fclose(in);

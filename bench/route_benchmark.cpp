@@ -1,4 +1,5 @@
 #include "route/route_run.h"
+#include "counted_diagnostics.h"
 #include "route_generator.h"
 
 #include <benchmark/benchmark.h>
@@ -10,20 +11,13 @@
 
 namespace {
 
-// Diagnostics are counted, not printed: printing is the command line's.
-class Counted : public velor::route::DiagnosticSink {
-public:
-    void report(const velor::route::Diagnostic&) override { ++count; }
-    long count = 0;
-};
-
 void routeRows(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     std::string route = generatedRoute(rows);
     std::FILE* nowhere = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         std::FILE* in = fmemopen(route.data(), route.size(), "r");
-        Counted diagnostics;
+        CountedDiagnostics diagnostics;
         const velor::route::RouteSummary summary =
             velor::route::runRoute(in, nowhere, diagnostics, velor::route::Settings{});
         std::fclose(in);

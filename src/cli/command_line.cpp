@@ -175,19 +175,21 @@ void addElements(CLI::App& app, Request& request, std::string_view asked) {
 
 // --encoding of a command that reads a file.
 void addEncoding(CLI::App& command, velor::route::TextEncoding& encoding) {
-    command.add_option_function<std::string>(
-        "--encoding",
-        [&encoding](const std::string& name) {
-            if (name == "utf-8" || name == "UTF-8")
-                encoding = velor::route::TextEncoding::Utf8;
-            else if (name == "cp1251" || name == "CP1251")
-                encoding = velor::route::TextEncoding::Cp1251;
-            else
-                throw CLI::ValidationError("--encoding",
-                                           "ожидается utf-8 или cp1251, а не «" + name + "»");
-        },
-        "кодировка файла: utf-8 или cp1251 (по умолчанию — по содержимому: файл не в UTF-8 "
-        "читается как Windows-1251); результат — в той же кодировке");
+    command
+        .add_option_function<std::string>(
+            "--encoding",
+            [&encoding](const std::string& name) {
+                if (name == "utf-8" || name == "UTF-8")
+                    encoding = velor::route::TextEncoding::Utf8;
+                else if (name == "cp1251" || name == "CP1251")
+                    encoding = velor::route::TextEncoding::Cp1251;
+                else
+                    throw CLI::ValidationError("--encoding",
+                                               "ожидается utf-8 или cp1251, а не «" + name + "»");
+            },
+            "кодировка файла: utf-8 или cp1251 (по умолчанию — по содержимому: файл не в UTF-8 "
+            "читается как Windows-1251); результат — в той же кодировке")
+        ->type_name("");
 }
 
 void addNetwork(CLI::App& app, velor::cli::NetworkRequest& request) {

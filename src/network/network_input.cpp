@@ -1,8 +1,11 @@
 #include "network/network_input.h"
 
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
 #include "route/file_feed.h"
 #include "route/header_columns.h"
 #include "route/route_columns.h"
+#include "route/with_comma.h"
 
 #include <algorithm>
 
@@ -44,6 +47,16 @@ private:
 };
 
 } // namespace
+
+std::optional<double> numberOf(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return parseNumber(route::WithComma(text));
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                         route::TextEncoding encoding) {

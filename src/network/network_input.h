@@ -36,6 +36,10 @@ struct NetworkInput {
     }
 };
 
+// A number of a row's column, its point read as the comma and its digit groups
+// joined; nothing when it is empty or no number (the row fails on it itself).
+std::optional<double> numberOf(std::string_view text);
+
 // Nothing when the file cannot be worked from, the reason reported as
 // Unusable: unreadable, no header, no element or section column.
 std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,

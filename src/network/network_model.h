@@ -36,7 +36,6 @@ struct Section {
     std::string sizeText; // mm, as given or as chosen
     std::optional<route::DuctSize> size;
     std::string lengthText;
-    double length = 0; // m
     route::Air air;
 
     std::optional<double> velocity;

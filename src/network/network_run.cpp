@@ -2,6 +2,7 @@
 
 #include "network/balancing.h"
 #include "network/flows.h"
+#include "network/section_ducts.h"
 #include "network/section_losses.h"
 #include "network/sections.h"
 #include "network/showable.h"
@@ -54,7 +55,8 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
             sink.report({0, Diagnostic::Kind::Unusable, "сеть не дерево: " + problem});
         return std::nullopt;
     }
-    workOutFlows(network.sections, tree, network.input, settings);
+    sumFlows(network.sections, tree);
+    takeDucts(network.sections, network.input, settings);
     workOutSections(network.sections, network.input, network.rows, settings);
     const MainDirection main = balance(network.sections, tree, settings);
     failWhatCannotBeShown(network.sections, network.rows);

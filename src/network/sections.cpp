@@ -1,10 +1,8 @@
 #include "network/sections.h"
 
-#include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "route/element.h"
 #include "route/route_columns.h"
-#include "route/with_comma.h"
 
 #include <unordered_map>
 
@@ -15,16 +13,6 @@ constexpr std::size_t sectionColumn = route::inputColumnAt("section");
 constexpr std::size_t parentColumn = route::inputColumnAt("parent");
 constexpr std::size_t elementColumn = route::inputColumnAt("element");
 constexpr std::size_t flowColumn = route::inputColumnAt("flow");
-
-std::optional<double> flowOf(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
-        return std::nullopt; // the row itself says what is wrong with it
-    }
-}
 
 // A row's parent and flow against what the section's rows gave before it.
 void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
@@ -37,7 +25,7 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
             section.fail("строки участка называют разные предыдущие участки: «" +
                          section.parentName + "» и «" + std::string(parent) + "»");
     }
-    if (const std::optional<double> flow = flowOf(input.text(row, flowColumn))) {
+    if (const std::optional<double> flow = numberOf(input.text(row, flowColumn))) {
         if (!section.givenFlow)
             section.givenFlow = flow;
         else if (*section.givenFlow != *flow)

@@ -8,8 +8,9 @@
 // Designers fill a section's flow and size on its first row only: the rows
 // after it take them, as the file is read. A row without a flow takes the
 // flow of the nearest row above that gives one; a bend, an elbow, a Z-shaped
-// elbow or `other` without a size takes the section the air is in after the
-// row above (a transition's size2, any other row's size, given or taken).
+// elbow, `other` or a device without a size takes the section the air is in
+// after the row above (a transition's size2, any other row's size, given or
+// taken).
 
 namespace velor::route {
 

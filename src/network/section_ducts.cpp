@@ -1,0 +1,92 @@
+#include "network/section_ducts.h"
+
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/route_columns.h"
+#include "route/row_error.h"
+#include "route/row_figures_text.h"
+
+namespace velor::network {
+namespace {
+
+// The first text a column has on the section's rows.
+std::string_view givenOnAnyRow(const Section& section, const NetworkInput& input,
+                               std::size_t column) {
+    for (const std::size_t row : section.rows)
+        if (const std::string_view text = input.text(input.rows[row], column); !text.empty())
+            return text;
+    return {};
+}
+
+bool isAuto(std::string_view text) {
+    return text == "auto" || text == "AUTO" || text == "Auto" || text == "авто";
+}
+
+// The smallest standard size that keeps the velocity within the limit.
+void chooseSize(Section& section, const NetworkInput& input, const InputRow& duct,
+                const NetworkSettings& settings) {
+    const bool rectangular = input.text(duct, route::inputColumnAt("shape")) == "rect";
+    const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
+    double limit = settings.maxVelocity;
+    if (const std::string_view vmax = givenOnAnyRow(section, input, route::inputColumnAt("vmax"));
+        !vmax.empty()) {
+        const std::optional<double> given = numberOf(vmax);
+        if (!given || !(*given > 0))
+            return section.fail("vmax «" + std::string(vmax) +
+                                "»: ожидается скорость в м/с больше нуля");
+        limit = *given;
+    }
+    if (!section.flow)
+        return section.fail("размер auto не подобрать: расход участка не известен");
+    if (const std::optional<SizeChoice> chosen =
+            smallestFitting(settings.sizes, shape, *section.flow, limit)) {
+        section.sizeText = chosen->candidate.text;
+        section.size = chosen->candidate.size;
+        return;
+    }
+    const std::optional<SizeChoice> largest = largestOf(settings.sizes, shape, *section.flow);
+    if (!largest)
+        return section.fail(rectangular ? "размер auto: в списке размеров нет прямоугольных"
+                                        : "размер auto: в списке размеров нет круглых");
+    section.fail("размер auto: ни один стандартный размер не подходит — в наибольшем, " +
+                 largest->candidate.text + ", скорость " +
+                 route::figureInMessage(largest->velocity, route::velocityPlaces) +
+                 " м/с больше vmax " + displayText(limit) + " м/с");
+}
+
+void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
+    section.air = settings.route.air;
+    if (section.ductRow == none)
+        return;
+    const InputRow& duct = input.rows[section.ductRow];
+    section.lengthText = input.text(duct, route::inputColumnAt("length"));
+    try {
+        section.air = route::airOf(settings.route,
+                                   numberOf(input.text(duct, route::inputColumnAt("temperature"))));
+    } catch (const Failure&) {
+        // the duct's row fails on it by itself
+    }
+    const std::string_view size = input.text(duct, route::inputColumnAt("size"));
+    if (isAuto(size))
+        return chooseSize(section, input, duct, settings);
+    if (size.empty())
+        return;
+    try {
+        section.size = route::ductSizeOf(size, "size");
+        section.sizeText = size;
+    } catch (const route::RowError& error) {
+        section.fail(error.what());
+    } catch (const Failure& failure) {
+        section.fail(route::failureText(failure));
+    }
+}
+
+} // namespace
+
+void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
+               const NetworkSettings& settings) {
+    for (Section& section : sections)
+        takeDuct(section, input, settings);
+}
+
+} // namespace velor::network
