@@ -1,6 +1,6 @@
+#include "counted_diagnostics.h"
 #include "network/network_output.h"
 #include "network/network_run.h"
-#include "counted_diagnostics.h"
 #include "network_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "route/route_run.h"
 #include "counted_diagnostics.h"
+#include "route/route_run.h"
 #include "route_generator.h"
 
 #include <benchmark/benchmark.h>

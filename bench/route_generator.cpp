@@ -47,8 +47,8 @@ constexpr std::array<std::string_view, 12> byTable{
     "other;{flow};{size};;;;;;;;2,5;решётка",
 };
 constexpr std::array<std::string_view, 6> bySections{
-    "confusor;1200;315;200;0,5;;;;;;;",     "inlet-confusor;1500;400x200;250;;45;;;;;;",
-    "diffuser;800;200;315;0,3;;;;;;;",      "diffuser;1500;300x150;400x200;0,25;;;;;;;",
+    "confusor;1200;315;200;0,5;;;;;;;",    "inlet-confusor;1500;400x200;250;;45;;;;;;",
+    "diffuser;800;200;315;0,3;;;;;;;",     "diffuser;1500;300x150;400x200;0,25;;;;;;;",
     "contraction;800;400x200;200;;;;;;;;", "expansion;800;200;400x200;;;;;;;;",
 };
 constexpr std::string_view duct = "duct;{flow};{size};;{length};;;;;;;";
