@@ -6,6 +6,8 @@
 #include "route/route_columns.h"
 #include "route/route_writer.h"
 #include "route/row_figures_text.h"
+#include "route/text_encoding.h"
+#include "route/written_row.h"
 
 namespace velor::network {
 namespace {
@@ -20,11 +22,10 @@ constexpr int diameterPlaces = 1;
 class Table {
 public:
     Table(const NetworkInput& input, std::FILE* out)
-        : m_input(input), m_format(input.delimiter), m_writer(out),
-          m_separator(input.delimiter == ',' ? '.' : ',') {
+        : m_input(input), m_format(input.delimiter), m_writer(out) {
         m_writer.encodeAs(input.encoding);
         if (input.byteOrderMark)
-            m_writer.buffer() += "\xEF\xBB\xBF";
+            m_writer.buffer() += route::byteOrderMark;
     }
 
     void text(std::string_view text) {
@@ -36,24 +37,22 @@ public:
         std::string& out = m_writer.buffer();
         if (value) {
             char shown[route::figureRoom];
-            out.append(shown, route::writeFigure(shown, *value, places, m_separator));
+            out.append(shown,
+                       route::writeFigure(shown, *value, places, m_format.decimalSeparator()));
         }
         out += m_format.delimiter();
     }
 
-    // The last field of a line: no delimiter after it.
+    // After the last field: no delimiter after it.
     void endLine() {
-        std::string& out = m_writer.buffer();
-        out.pop_back();
-        out += m_input.lineEnd;
-        m_writer.rowDone();
+        m_writer.buffer().pop_back();
+        lineEnd();
     }
 
-    void joined(const std::vector<std::string>& texts) {
-        std::string all;
-        for (const std::string& each : texts)
-            (all += all.empty() ? "" : "; ") += each;
-        text(all);
+    // After a line written whole into buffer().
+    void lineEnd() {
+        m_writer.buffer() += m_input.lineEnd;
+        m_writer.rowDone();
     }
 
     std::string& buffer() { return m_writer.buffer(); }
@@ -64,7 +63,6 @@ private:
     const NetworkInput& m_input;
     route::CsvFormat m_format;
     route::RouteWriter m_writer;
-    char m_separator;
 };
 
 std::optional<double> zetaSum(const Section& section) {
@@ -111,7 +109,7 @@ void writeSection(Table& table, const Section& section, const std::vector<std::s
     table.figure(section.diaphragmZeta, zetaPlaces);
     table.figure(section.diaphragmShare, sharePlaces);
     table.figure(section.diaphragmDiameter, diameterPlaces);
-    table.joined(warnings);
+    table.text(route::joined(warnings));
     table.text(section.failed() ? section.error : section.pathError);
     table.endLine();
 }
@@ -131,22 +129,19 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
 
 void writeRows(const NetworkInput& input, const std::vector<RowResult>& results, std::FILE* out) {
     Table table(input, out);
-    for (const std::string& name : input.header)
-        table.text(name);
-    for (const std::string_view name : route::computedColumns)
-        table.text(name);
-    table.endLine();
+    route::appendHeader(table.buffer(), input.header, table.format());
+    table.lineEnd();
     for (std::size_t index = 0; index < input.rows.size(); ++index) {
         const InputRow& row = input.rows[index];
         const RowResult& result = results[index];
         const bool worked = result.error.empty() && result.figures;
         route::appendWritten(table.buffer(), row.fields, input.columns.width,
                              worked ? &*result.figures : nullptr, table.format());
-        table.figure(worked ? result.total : std::nullopt, route::pressurePlaces);
-        table.text(result.error);
-        table.joined(result.warnings);
-        for (std::size_t extra = input.columns.width; extra < row.fields.size(); ++extra)
-            table.text(row.fields[extra]);
+        route::appendRowEnd(
+            table.buffer(),
+            route::figureText(worked ? result.total : std::nullopt, route::pressurePlaces),
+            result.error, result.warnings, row.fields, input.columns.width, table.format());
+        table.buffer() += table.format().delimiter(); // taken back by endLine
         table.endLine();
     }
     table.finish();

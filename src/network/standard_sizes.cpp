@@ -5,6 +5,7 @@
 #include "network/default_sizes_text.h"
 #include "route/air_flow.h"
 #include "route/row_error.h"
+#include "route/text_encoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,9 +76,8 @@ SizeSeries SizeSeries::defaults() {
 }
 
 SizeSeries SizeSeries::read(std::string_view listText) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (listText.starts_with(byteOrderMark))
-        listText.remove_prefix(byteOrderMark.size());
+    if (listText.starts_with(route::byteOrderMark))
+        listText.remove_prefix(route::byteOrderMark.size());
 
     SizeSeries series;
     int line = 0;

@@ -34,8 +34,8 @@ char* CsvFormat::writeField(char* at, std::string_view text) const {
 void CsvFormat::appendNumber(std::string& row, std::string_view shown) const {
     const std::size_t start = row.size();
     row += shown;
-    if (m_delimiter == ',')
-        std::replace(row.begin() + static_cast<std::ptrdiff_t>(start), row.end(), ',', '.');
+    std::replace(row.begin() + static_cast<std::ptrdiff_t>(start), row.end(), ',',
+                 decimalSeparator());
 }
 
 } // namespace velor::route

@@ -14,6 +14,9 @@ class CsvFormat {
 public:
     explicit CsvFormat(char delimiter);
     char delimiter() const { return m_delimiter; }
+    // The decimal separator of figures: the comma, or the point where the
+    // comma is the delimiter.
+    char decimalSeparator() const { return m_delimiter == ',' ? '.' : ','; }
 
     void appendField(std::string& row, std::string_view text) const;
     // The same into a buffer with room for 2 × size + 2 characters; returns

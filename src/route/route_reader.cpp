@@ -1,5 +1,7 @@
 #include "route/route_reader.h"
 
+#include "route/text_encoding.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -7,7 +9,6 @@
 namespace velor::route {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // No field of a route grows beyond this: a file that is one endless field
 // would otherwise take the memory the streaming saves.
 constexpr std::size_t largestField = 1 << 20;

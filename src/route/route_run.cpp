@@ -9,6 +9,8 @@
 #include "route/route_reader.h"
 #include "route/route_writer.h"
 #include "route/row_batches.h"
+#include "route/text_encoding.h"
+#include "route/written_row.h"
 
 #include <algorithm>
 #include <optional>
@@ -98,19 +100,10 @@ private:
     }
 
     void writeHeader() {
-        const CsvFormat& format = m_context->format;
         std::string& header = m_writer->buffer();
         if (m_reader->hasByteOrderMark())
-            header += "\xEF\xBB\xBF";
-        for (const std::string& name : m_header.names) {
-            format.appendField(header, name);
-            header += format.delimiter();
-        }
-        for (const std::string_view name : computedColumns) {
-            header += name;
-            header += format.delimiter();
-        }
-        header.pop_back(); // the delimiter after the last name
+            header += byteOrderMark;
+        appendHeader(header, m_header.names, m_context->format);
         header += m_lineEnd;
         m_writer->rowDone();
     }
@@ -171,27 +164,12 @@ private:
         }
     }
 
-    void writeRow(std::span<const std::string> all, const RowOutcome& outcome,
+    void writeRow(std::span<const std::string> fields, const RowOutcome& outcome,
                   const std::string& total) {
-        const std::span<const std::string> fields = withoutTrailingEmpty(all);
-        const CsvFormat& format = m_context->format;
         std::string& out = m_writer->buffer();
-        const char delimiter = format.delimiter();
         out += outcome.written;
-        format.appendNumber(out, total);
-        out += delimiter;
-        format.appendField(out, outcome.error);
-        out += delimiter;
-        m_warnings.clear();
-        for (const std::string& warning : outcome.warnings)
-            (m_warnings += m_warnings.empty() ? "" : "; ") += warning;
-        format.appendField(out, m_warnings);
-        // Fields beyond the header's follow the computed columns, so that those
-        // stay under their names and nothing is dropped.
-        for (std::size_t index = m_context->columns.width; index < fields.size(); ++index) {
-            out += delimiter;
-            format.appendField(out, fields[index]);
-        }
+        appendRowEnd(out, total, outcome.error, outcome.warnings, fields, m_context->columns.width,
+                     m_context->format);
         out += m_lineEnd;
         m_writer->rowDone();
     }
@@ -209,7 +187,6 @@ private:
     Header m_header;
     std::string m_lineEnd;
     std::string m_ignored; // the fields of a file that cannot be worked out
-    std::string m_warnings;
     CarryDown m_carry;
     RouteSummary m_summary;
     bool m_unusable = false;

@@ -67,46 +67,4 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     outcome.workedOut = true;
 }
 
-void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,
-                   const RowFigures* figures, const CsvFormat& format) {
-    const char delimiter = format.delimiter();
-    // Room for every field quoted and every quote doubled and for the figures,
-    // written in one go.
-    constexpr std::size_t figureCount = 6;
-    std::size_t room = width + figureCount * (figureRoom + 1);
-    for (std::size_t index = 0; index < width && index < fields.size(); ++index)
-        room += 2 * fields[index].size() + 2;
-    if (figures)
-        room += figures->fitting.coefficient.size();
-    const std::size_t start = row.size();
-    row.resize(start + room);
-    char* at = row.data() + start;
-    for (std::size_t index = 0; index < width; ++index) {
-        if (index < fields.size())
-            at = format.writeField(at, fields[index]);
-        *at++ = delimiter;
-    }
-    if (!figures) {
-        at = std::fill_n(at, figureCount, delimiter);
-    } else {
-        // Numbers take the point where the comma is the delimiter.
-        const char separator = delimiter == ',' ? '.' : ',';
-        const std::string& coefficient = figures->fitting.coefficient;
-        at = std::replace_copy(coefficient.begin(), coefficient.end(), at, ',', separator);
-        *at++ = delimiter;
-        const std::pair<const std::optional<double>*, int> measured[] = {
-            {&figures->velocity, velocityPlaces},
-            {&figures->dynamicPressure, pressurePlaces},
-            {&figures->frictionFactor, frictionFactorPlaces},
-            {&figures->friction, frictionPlaces},
-            {&figures->loss, pressurePlaces}};
-        for (const auto& [value, places] : measured) {
-            if (*value)
-                at = writeFigure(at, **value, places, separator);
-            *at++ = delimiter;
-        }
-    }
-    row.resize(static_cast<std::size_t>(at - row.data()));
-}
-
 } // namespace velor::route

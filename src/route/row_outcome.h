@@ -4,6 +4,7 @@
 #include "route/route_columns.h"
 #include "route/route_row.h"
 #include "route/row_figures_text.h"
+#include "route/written_row.h"
 
 #include <array>
 #include <optional>
@@ -74,11 +75,5 @@ std::string lossNotCounted(std::string_view needs);
 // failures (RowError, velor::Failure) end in its outcome; anything else is
 // the machine's and is thrown.
 void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& outcome);
-
-// The start of a row as written (see RowOutcome::written): its fields, and
-// its figures or, without them, empty fields. Throws velor::FloatError for a
-// figure too large to round, with the row partly written.
-void appendWritten(std::string& row, std::span<const std::string> fields, std::size_t width,
-                   const RowFigures* figures, const CsvFormat& format);
 
 } // namespace velor::route

@@ -19,6 +19,9 @@ bool isUtf8(std::string_view bytes);
 // the next piece may complete, is no fault.
 bool isUtf8Piece(std::string_view bytes);
 
+// The mark spreadsheets begin a UTF-8 file with, and read it as UTF-8 by.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 enum class TextEncoding {
     Unknown, // nothing but ASCII so far: read either way, the text is the same
     Utf8,
