@@ -27,6 +27,8 @@ struct Section {
     long firstLine = 0;
     std::vector<std::size_t> rows; // into the input's rows, in their order
     std::size_t ductRow = none;
+    bool teePassage = false; // a tee-pass row among its rows
+    bool teeBranch = false;  // a tee-branch row
 
     std::size_t parent = none;
     std::vector<std::size_t> children; // in the order they first appear

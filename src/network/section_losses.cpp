@@ -146,7 +146,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     SectionRows rows(sections, input, results, settings);
     for (Section& section : sections)
         rows.workOut(section);
-    warnOfBranchesWithoutTees(sections, input);
+    warnOfBranchesWithoutTees(sections);
 }
 
 } // namespace velor::network

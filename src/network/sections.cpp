@@ -32,7 +32,11 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
             section.fail("строки участка дают разные расходы: " + displayText(*section.givenFlow) +
                          " и " + displayText(*flow) + " м³/ч");
     }
-    if (route::elementNamed(input.text(row, elementColumn)) == route::Element::Duct) {
+    const std::optional<route::Element> element =
+        route::elementNamed(input.text(row, elementColumn));
+    section.teePassage = section.teePassage || element == route::Element::TeePass;
+    section.teeBranch = section.teeBranch || element == route::Element::TeeBranch;
+    if (element == route::Element::Duct) {
         if (section.ductRow == none)
             section.ductRow = index;
         else

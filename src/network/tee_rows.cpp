@@ -12,19 +12,6 @@
 namespace velor::network {
 namespace {
 
-constexpr std::size_t elementColumn = route::inputColumnAt("element");
-
-std::optional<route::Element> elementOf(const NetworkInput& input, std::size_t row) {
-    return route::elementNamed(input.text(input.rows[row], elementColumn));
-}
-
-bool hasRowOf(const Section& section, const NetworkInput& input, route::Element element) {
-    for (const std::size_t row : section.rows)
-        if (elementOf(input, row) == element)
-            return true;
-    return false;
-}
-
 double dynamicPressureOf(const Section& section) {
     return route::dynamicPressureOf(section.air,
                                     route::velocityOf(*section.flow, section.size->area()));
@@ -36,7 +23,7 @@ TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input
                  const NetworkSettings& settings)
     : m_sections(sections), m_input(input), m_settings(settings), m_passages(sections.size(), 0) {
     for (const Section& section : sections)
-        if (section.parent != none && hasRowOf(section, input, route::Element::TeePass))
+        if (section.parent != none && section.teePassage)
             ++m_passages[section.parent];
 }
 
@@ -108,10 +95,9 @@ route::RowFigures TeeRows::workOut(const Section& section, const InputRow& row, 
     return figures;
 }
 
-void warnOfBranchesWithoutTees(std::vector<Section>& sections, const NetworkInput& input) {
-    const auto hasTee = [&](const Section& section) {
-        return hasRowOf(section, input, route::Element::TeePass) ||
-               hasRowOf(section, input, route::Element::TeeBranch);
+void warnOfBranchesWithoutTees(std::vector<Section>& sections) {
+    const auto hasTee = [](const Section& section) {
+        return section.teePassage || section.teeBranch;
     };
     for (Section& node : sections) {
         if (node.children.size() < 2)

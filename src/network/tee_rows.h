@@ -33,6 +33,6 @@ private:
 
 // A branch point none of whose children has a tee row, or a child of one
 // without its tee: their losses are missing.
-void warnOfBranchesWithoutTees(std::vector<Section>& sections, const NetworkInput& input);
+void warnOfBranchesWithoutTees(std::vector<Section>& sections);
 
 } // namespace velor::network
