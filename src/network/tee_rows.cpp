@@ -61,14 +61,9 @@ route::RowFigures TeeRows::workOut(const Section& section, const InputRow& row, 
     double angle = 90;
     if (const std::string_view text = m_input.text(row, route::inputColumnAt("angle"));
         !text.empty()) {
-        const route::WithComma typed(text);
-        try {
-            angle = parseNumber(typed);
-        } catch (const ConversionError&) {
-            throw RowError("angle «" + std::string(text) + "»: ожидается число — угол в градусах");
-        }
-        route::checkInTable("angle", typed, teeAngles, "угол ответвления к проходу, град.",
-                            warnings);
+        angle = *route::numberIn(text, "angle", "угол в градусах");
+        route::checkInTable("angle", route::WithComma(text), teeAngles,
+                            "угол ответвления к проходу, град.", warnings);
     }
     const double share =
         passage ? storedAsDouble(quotient(static_cast<long double>(*combined.flow) - *section.flow,

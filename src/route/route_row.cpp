@@ -32,24 +32,6 @@ constexpr NumberColumn fittingNumbers[] = {
     {&RowTexts::zeta, "zeta", "К.М.С."},
 };
 
-[[noreturn]] void notANumber(std::string_view column, std::string_view text,
-                             std::string_view holds) {
-    throw RowError(std::string(column) + " «" + std::string(text) + "»: ожидается число — " +
-                   std::string(holds));
-}
-
-// A number column's value; nothing when the column is empty.
-std::optional<double> numberIn(std::string_view text, std::string_view column,
-                               std::string_view holds) {
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return parseNumber(WithComma(text));
-    } catch (const ConversionError&) {
-        notANumber(column, text, holds);
-    }
-}
-
 // The same for a figure that must not be negative.
 std::optional<double> amountIn(std::string_view text, std::string_view column,
                                std::string_view holds) {
@@ -177,6 +159,18 @@ void workOutDevice(const RowTexts& texts, const Settings& settings, std::optiona
 }
 
 } // namespace
+
+std::optional<double> numberIn(std::string_view text, std::string_view column,
+                               std::string_view holds) {
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return parseNumber(WithComma(text));
+    } catch (const ConversionError&) {
+        throw RowError(std::string(column) + " «" + std::string(text) + "»: ожидается число — " +
+                       std::string(holds));
+    }
+}
 
 Air airOf(const Settings& settings, std::optional<double> celsius) {
     if (!celsius)

@@ -69,6 +69,13 @@ struct RowFigures {
     std::vector<std::string> warnings;
 };
 
+// A number column's value, a point read as the comma and digit groups joined;
+// nothing when the column is empty. Throws RowError naming the column, the
+// text and what it holds (holds: "угол в градусах") for a text that is no
+// number.
+std::optional<double> numberIn(std::string_view text, std::string_view column,
+                               std::string_view holds);
+
 // Throws RowError or velor::Failure when the row cannot be worked out.
 RowFigures workOut(const RowTexts& texts, const Settings& settings);
 
