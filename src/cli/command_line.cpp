@@ -245,16 +245,14 @@ void addRoute(CLI::App& app, Request& request) {
 
 // What stands where a command should: the first argument that is neither an
 // option nor a global option's value.
-std::string commandTyped(int argc, char** argv) {
+std::string commandTyped(const CLI::App& app, int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
-        if (argument == "--density" || argument == "--viscosity" || argument == "--roughness" ||
-            argument == "--temperature") {
-            ++index;
-            continue;
-        }
+        const std::string argument = argv[index];
         if (!argument.starts_with("-"))
-            return std::string(argument);
+            return argument;
+        const CLI::Option* option = app.get_option_no_throw(argument);
+        if (option && option->get_items_expected_min() > 0)
+            ++index; // its value
     }
     return {};
 }
@@ -301,7 +299,7 @@ int runCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // the help
-        const std::string typed = commandTyped(argc, argv);
+        const std::string typed = commandTyped(app, argc, argv);
         if (app.get_subcommands().empty() && !typed.empty())
             std::fprintf(stderr,
                          "velor-calc: неизвестная команда «%s»; команды: %s\nСправка: "

@@ -49,4 +49,24 @@ void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
                  summary.warned);
 }
 
+void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
+    std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
+    if (!summary.mainDirection.empty()) {
+        std::string path;
+        for (const std::string& section : summary.mainDirection)
+            (path += path.empty() ? "" : " → ") += section;
+        // Failed sections and uncounted rows leave losses out of every sum.
+        const bool whole =
+            summary.failedSections == 0 && summary.failedRows == 0 && summary.rowsNotCounted == 0;
+        main = "магистраль " + path + (whole ? ", потери " : ", потери не менее ") +
+               route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
+               " Па — давление, которое должен развить вентилятор";
+    }
+    std::fprintf(m_messages,
+                 "velor-calc: %s: %s; ветвей с невязкой выше допустимой: %d; участков %ld, с "
+                 "ошибками %ld\n",
+                 m_source.c_str(), main.c_str(), summary.overTolerance, summary.sections,
+                 summary.failedSections);
+}
+
 } // namespace velor::cli

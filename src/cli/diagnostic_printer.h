@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/network_run.h"
 #include "route/diagnostics.h"
 #include "route/route_run.h"
 
@@ -23,6 +24,9 @@ public:
 
     // After the last row: the total and how the rows went.
     void summarize(const route::RouteSummary& summary);
+    // After a network: its main direction and the fan's pressure, and how the
+    // balancing and the sections went.
+    void summarize(const network::NetworkSummary& summary);
 
 private:
     std::string m_source;

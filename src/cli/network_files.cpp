@@ -8,7 +8,6 @@
 #include "network/network_output.h"
 #include "network/network_run.h"
 #include "route/output_failure.h"
-#include "route/row_figures_text.h"
 #include "route/with_comma.h"
 
 #include <cerrno>
@@ -74,23 +73,6 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
     return network;
 }
 
-void summarize(const std::string& file, const network::NetworkSummary& summary) {
-    std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
-    if (!summary.mainDirection.empty()) {
-        std::string path;
-        for (const std::string& section : summary.mainDirection)
-            (path += path.empty() ? "" : " → ") += section;
-        main = "магистраль " + path + ", потери " +
-               route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
-               " Па — давление, которое должен развить вентилятор";
-    }
-    std::fprintf(stderr,
-                 "velor-calc: %s: %s; ветвей с невязкой выше допустимой: %d; участков %ld, с "
-                 "ошибками %ld\n",
-                 file == "-" ? standardInput : file.c_str(), main.c_str(), summary.overTolerance,
-                 summary.sections, summary.failedSections);
-}
-
 // Writes one of the results; false, said, when the output fails.
 template <typename Write>
 bool written(const std::string& name, Stream& output, const Write& write) {
@@ -150,7 +132,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
         }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
-    summarize(request.file, summary);
+    printer.summarize(summary);
     return summary.failedSections > 0 || summary.failedRows > 0 || summary.rowsNotCounted > 0
                ? SomeRowsNotWorkedOut
                : AllWorkedOut;
