@@ -360,6 +360,13 @@ std::string elbow(const FittingTexts& texts, Fitting& fitting) {
     if (texts.angle.empty())
         fail(elbowNeeds);
     checkInTable("angle", texts.angle, sharpElbowAngles, inDegrees, fitting.warnings);
+    // The elbow's table starts at 0°, so radians stay inside it: π/2 is 1,57°.
+    constexpr double smallestTurn = 5; // degrees
+    if (const std::optional<double> angle = numberToCheck(texts.angle);
+        angle && *angle > 0 && *angle < smallestTurn)
+        fitting.warnings.push_back(
+            "angle = " + std::string(texts.angle) +
+            ": поворот меньше 5°; angle задаётся в градусах, а не в радианах");
     const Readout readout =
         sharpElbowReadout({texts.angle, correction.has_value(), correction.value_or("")});
     return coefficientOf(readout, readout.emptied() ? "angle «" + std::string(texts.angle) +

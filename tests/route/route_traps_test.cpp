@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "angle = 1,57 вне таблицы (20…180): взято крайнее значение; angle задаётся в "
                  "градусах",
                  cli::AllWorkedOut},
+        // Inside the elbow's table, but no elbow turns by 1,57°.
+        TrapCase{"ElbowAngleInRadians", "elbow;1200;200;;;1,57\n", "0,01", "0,68", "",
+                 "angle = 1,57: поворот меньше 5°; angle задаётся в градусах, а не в радианах",
+                 cli::AllWorkedOut},
         TrapCase{"ZElbowOffsetInMillimetres", "z-elbow;1200;200;;320\n", "2,45", "165,49", "",
                  "l/b = 1600 вне таблицы (0…10): взято крайнее значение; length задаётся в м, "
                  "size — в мм",
