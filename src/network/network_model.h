@@ -71,6 +71,9 @@ struct RowResult {
     std::optional<route::RowFigures> figures;
     std::string error;
     std::vector<std::string> warnings;
+    // For its row in --rows only: that its section failed, which the section
+    // itself says everywhere else.
+    std::string sectionFailed;
     std::optional<double> total; // the section's loss down to this row
 };
 

@@ -137,12 +137,14 @@ void writeRows(const NetworkInput& input, const std::vector<RowResult>& results,
         const bool worked = result.error.empty() && result.figures;
         route::appendWritten(table.buffer(), row.fields, input.columns.width,
                              worked ? &*result.figures : nullptr, table.format());
+        std::vector<std::string> warnings = result.warnings;
+        if (!result.sectionFailed.empty())
+            warnings.push_back(result.sectionFailed);
         route::appendRowEnd(
             table.buffer(),
             route::figureText(worked ? result.total : std::nullopt, route::pressurePlaces),
-            result.error, result.warnings, row.fields, input.columns.width, table.format());
-        table.buffer() += table.format().delimiter(); // taken back by endLine
-        table.endLine();
+            result.error, warnings, row.fields, input.columns.width, table.format());
+        table.lineEnd();
     }
     table.finish();
 }

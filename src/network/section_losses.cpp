@@ -99,8 +99,8 @@ public:
             // Its rows' figures stand, but the section's do not: say so on them.
             for (const std::size_t index : section.rows)
                 if (m_results[index].error.empty())
-                    m_results[index].warnings.push_back("участок «" + section.name +
-                                                        "» не рассчитан: " + section.error);
+                    m_results[index].sectionFailed =
+                        "участок «" + section.name + "» не рассчитан: " + section.error;
             return;
         }
         section.loss = total;

@@ -94,6 +94,13 @@ TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
                                  "B;A;other;120;;;;1\n");
     EXPECT_EQ(ran.section("B").error,
               "строки участка называют разные предыдущие участки: «F» и «A»");
+    // B's good row says that its section failed, in --rows only: the section
+    // says it once for itself everywhere else.
+    const RowResult& other = ran.network->rows.back();
+    EXPECT_EQ(other.sectionFailed,
+              "участок «B» не рассчитан: строки участка называют разные предыдущие участки: «F» "
+              "и «A»");
+    EXPECT_TRUE(other.warnings.empty());
     const Ran twoDucts = run(header + "F;;duct;100;200;1\nF;;duct;;200;2\n");
     EXPECT_EQ(twoDucts.section("F").error, "в участке два воздуховода (duct): строки 2 и 3");
 }
