@@ -54,6 +54,19 @@ TEST(Orifice, NoLossNeedsNoDiaphragm) {
     EXPECT_EQ(orificeOpenShare(-2.5), 1);
 }
 
+// Over the whole range of ζ the opening is where ζ crosses the one asked
+// for: its ζ is not above it, the next smaller double's is not below it
+// (both within the rounding of ζ to a double).
+TEST(Orifice, OpeningIsWhereZetaCrossesTheOneAsked) {
+    for (double zeta = 1e-9; zeta < 1e300; zeta *= 1.37) {
+        const double share = orificeOpenShare(zeta);
+        ASSERT_GT(share, 0) << zeta;
+        ASSERT_LT(share, 1) << zeta;
+        EXPECT_LE(orificeZeta(share), zeta * (1 + 1e-15)) << zeta;
+        EXPECT_GE(orificeZeta(std::nextafter(share, 0.0)), zeta * (1 - 1e-15)) << zeta;
+    }
+}
+
 // ζ 1e12: n ≈ 1,707/√ζ, found by bisection in Python as 1,7069978e-6.
 TEST(Orifice, HugeLossLeavesASliverOpen) {
     EXPECT_NEAR(orificeOpenShare(1e12), 1.7069978e-6, 5e-13);
