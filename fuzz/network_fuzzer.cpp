@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,33 @@ template <typename Write> std::string written(const Write& write) {
     return result;
 }
 
+// Each row told once, with either its figures or its error.
+class Told : public velor::network::WrittenRows {
+public:
+    void start(const velor::network::NetworkInput& input) override {
+        m_told.assign(input.rows.size(), false);
+        WrittenRows::start(input);
+    }
+    void row(const velor::network::WorkedRow& row) override {
+        if (row.error.empty() == !row.figures)
+            finding("a row with both or neither of figures and an error", std::string(row.error));
+        if (row.index >= m_told.size() || m_told[row.index])
+            finding("a row told twice or out of the file", std::to_string(row.index));
+        else
+            m_told[row.index] = true;
+        WrittenRows::row(row);
+    }
+    bool allTold() const {
+        for (const bool told : m_told)
+            if (!told)
+                return false;
+        return true;
+    }
+
+private:
+    std::vector<bool> m_told;
+};
+
 std::size_t lineEnds(const std::string& text) {
     std::size_t count = 0;
     for (const char c : text)
@@ -54,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
     Counted diagnostics;
     const velor::network::NetworkSettings settings;
+    Told told;
     const std::optional<velor::network::WorkedNetwork> network = velor::network::workOutNetwork(
-        in, diagnostics, settings, velor::route::TextEncoding::Unknown);
+        in, diagnostics, settings, velor::route::TextEncoding::Unknown, &told);
     std::fclose(in);
     if (!network) {
         if (diagnostics.count == 0)
@@ -72,17 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !(*section.diaphragmShare > 0 && *section.diaphragmShare <= 1))
             finding("a diaphragm's opening outside (0, 1]", section.name);
     }
-    for (const velor::network::RowResult& row : network->rows)
-        if (row.error.empty() == !row.figures)
-            finding("a row with both or neither of figures and an error", row.error);
+    if (!told.allTold())
+        finding("a row never told", "");
 
     // Each section and each row on a line of its own, unless a field holds a
     // line break of its own (quoted).
     const std::string table = written([&network](std::FILE* out) {
-        velor::network::writeSections(network->sections, network->input, network->rows, out);
+        velor::network::writeSections(network->sections, network->input, out);
     });
     const std::string rows = written([&network](std::FILE* out) {
-        velor::network::writeRows(network->input, network->rows, out);
+        told.write(network->input, out);
     });
     if (lineEnds(table) < network->sections.size() + 1)
         finding("sections lost from the table", table);

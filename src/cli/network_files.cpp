@@ -119,16 +119,17 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
         return UsageError;
 
     DiagnosticPrinter printer(request.file, request.output, stderr);
-    const std::optional<network::WorkedNetwork> worked =
-        network::workOutNetwork(in->stream, printer, network, request.encoding);
+    network::WrittenRows writtenRows;
+    const std::optional<network::WorkedNetwork> worked = network::workOutNetwork(
+        in->stream, printer, network, request.encoding, rows ? &writtenRows : nullptr);
     if (!worked)
         return UsageError;
-    if (rows && !written(request.rows, *rows, [&worked](std::FILE* stream) {
-            network::writeRows(worked->input, worked->rows, stream);
+    if (rows && !written(request.rows, *rows, [&](std::FILE* stream) {
+            writtenRows.write(worked->input, stream);
         }))
         return UsageError;
     if (!written(request.output, *out, [&worked](std::FILE* stream) {
-            network::writeSections(worked->sections, worked->input, worked->rows, stream);
+            network::writeSections(worked->sections, worked->input, stream);
         }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;

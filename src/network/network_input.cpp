@@ -34,7 +34,7 @@ public:
         if (!cut && std::all_of(fields.begin(), fields.end(),
                                 [](const std::string& field) { return field.empty(); }))
             return;
-        m_input.rows.push_back({line, cut, {fields.begin(), fields.end()}});
+        m_input.rows.add(line, cut, fields);
     }
 
     bool headerRead() const { return m_headerRead; }

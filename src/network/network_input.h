@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/row_store.h"
 #include "route/diagnostics.h"
 #include "route/row_outcome.h"
 #include "route/text_encoding.h"
@@ -15,12 +16,6 @@
 
 namespace velor::network {
 
-struct InputRow {
-    long line = 0;
-    bool cut = false; // a field was cut for its length
-    std::vector<std::string> fields;
-};
-
 struct NetworkInput {
     std::vector<std::string> header;
     long headerLine = 0;
@@ -29,10 +24,11 @@ struct NetworkInput {
     std::string lineEnd = "\n";
     bool byteOrderMark = false;
     route::TextEncoding encoding = route::TextEncoding::Unknown;
-    std::vector<InputRow> rows;
+    RowStore rows;
 
-    std::string_view text(const InputRow& row, std::size_t input) const {
-        return columns.of(row.fields, input);
+    // A row's text of an input column; empty when the header or the row lacks it.
+    std::string_view text(std::size_t row, std::size_t input) const {
+        return rows.field(row, columns.place[input]);
     }
 };
 

@@ -14,6 +14,8 @@
 
 namespace velor::network {
 
+struct NetworkInput;
+
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 // A section's name as messages quote it.
@@ -54,7 +56,8 @@ struct Section {
     std::optional<double> diaphragmShare;
     std::optional<double> diaphragmDiameter; // mm
 
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings;    // its own
+    std::vector<std::string> rowWarnings; // its rows', each after its line
     std::string error;     // the section's own figures could not all be worked out
     std::string pathError; // its path from the fan could not: its own figures stand
 
@@ -65,16 +68,26 @@ struct Section {
     }
 };
 
-// What became of one row of the file.
-struct RowResult {
-    std::size_t section = none;
-    std::optional<route::RowFigures> figures;
-    std::string error;
-    std::vector<std::string> warnings;
+// What became of one row of the file, told once its section is worked out.
+struct WorkedRow {
+    std::size_t index = none;                      // into the input's rows
+    const route::RowFigures* figures = nullptr;    // nothing when the row failed
+    std::string_view error;
+    const std::vector<std::string>* warnings = nullptr;
     // For its row in --rows only: that its section failed, which the section
     // itself says everywhere else.
-    std::string sectionFailed;
+    std::string_view sectionFailed;
     std::optional<double> total; // the section's loss down to this row
+};
+
+// Told of every row as the sections are worked out (in the sections' order,
+// not the file's): what keeps or writes the rows' figures.
+class RowListener {
+public:
+    virtual ~RowListener() = default;
+    // Once the file is read, before the first row.
+    virtual void start(const NetworkInput& input) = 0;
+    virtual void row(const WorkedRow& row) = 0;
 };
 
 } // namespace velor::network

@@ -75,13 +75,10 @@ std::optional<double> zetaSum(const Section& section) {
     }
 }
 
-// The section's own warnings, then its rows', each with its line.
-std::vector<std::string> warningsOf(const Section& section, const NetworkInput& input,
-                                    const std::vector<RowResult>& rows) {
+// The section's own warnings, then its rows'.
+std::vector<std::string> warningsOf(const Section& section) {
     std::vector<std::string> warnings = section.warnings;
-    for (const std::size_t row : section.rows)
-        for (const std::string& warning : rows[row].warnings)
-            warnings.push_back("строка " + std::to_string(input.rows[row].line) + ": " + warning);
+    warnings.insert(warnings.end(), section.rowWarnings.begin(), section.rowWarnings.end());
     return warnings;
 }
 
@@ -117,33 +114,43 @@ void writeSection(Table& table, const Section& section, const std::vector<std::s
 } // namespace
 
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
-                   const std::vector<RowResult>& rows, std::FILE* out) {
+                   std::FILE* out) {
     Table table(input, out);
     for (const std::string_view name : sectionColumns)
         table.text(name);
     table.endLine();
     for (const Section& section : sections)
-        writeSection(table, section, warningsOf(section, input, rows));
+        writeSection(table, section, warningsOf(section));
     table.finish();
 }
 
-void writeRows(const NetworkInput& input, const std::vector<RowResult>& results, std::FILE* out) {
+void WrittenRows::start(const NetworkInput& input) {
+    m_input = &input;
+    m_format = route::CsvFormat(input.delimiter);
+    m_places.assign(input.rows.size(), unwritten);
+}
+
+void WrittenRows::row(const WorkedRow& row) {
+    const std::span<const std::string> fields = m_input->rows.fields(row.index, m_fields);
+    const std::size_t start = m_text.size();
+    route::appendWritten(m_text, fields, m_input->columns.width, row.figures, m_format);
+    m_warnings = *row.warnings;
+    if (!row.sectionFailed.empty())
+        m_warnings.emplace_back(row.sectionFailed);
+    route::appendRowEnd(m_text,
+                        route::figureText(row.figures ? row.total : std::nullopt,
+                                          route::pressurePlaces),
+                        row.error, m_warnings, fields, m_input->columns.width, m_format);
+    m_places[row.index] = {start, m_text.size() - start};
+}
+
+void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
     Table table(input, out);
     route::appendHeader(table.buffer(), input.header, table.format());
     table.lineEnd();
-    for (std::size_t index = 0; index < input.rows.size(); ++index) {
-        const InputRow& row = input.rows[index];
-        const RowResult& result = results[index];
-        const bool worked = result.error.empty() && result.figures;
-        route::appendWritten(table.buffer(), row.fields, input.columns.width,
-                             worked ? &*result.figures : nullptr, table.format());
-        std::vector<std::string> warnings = result.warnings;
-        if (!result.sectionFailed.empty())
-            warnings.push_back(result.sectionFailed);
-        route::appendRowEnd(
-            table.buffer(),
-            route::figureText(worked ? result.total : std::nullopt, route::pressurePlaces),
-            result.error, warnings, row.fields, input.columns.width, table.format());
+    for (const Place& place : m_places) {
+        if (place.length != unwritten.length)
+            table.buffer().append(m_text, place.start, place.length);
         table.lineEnd();
     }
     table.finish();

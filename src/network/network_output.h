@@ -3,7 +3,10 @@
 #include "network/network_input.h"
 #include "network/network_model.h"
 
+#include "route/csv_format.h"
+
 #include <cstdio>
+#include <string>
 #include <vector>
 
 // A network's results as CSV, in the input's delimiter, decimal separator,
@@ -22,9 +25,31 @@ inline constexpr std::string_view sectionColumns[] = {
 
 // A section's warning column holds its own warnings and its rows'.
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
-                   const std::vector<RowResult>& rows, std::FILE* out);
+                   std::FILE* out);
 
-// total: the loss of the row's section down to this row.
-void writeRows(const NetworkInput& input, const std::vector<RowResult>& results, std::FILE* out);
+// Every row with the route's computed columns, kept as the sections are
+// worked out and written in the file's order; total: the loss of the row's
+// section down to this row. The input start() is given is read until the
+// last row; write() is given the same input, wherever it now is.
+class WrittenRows : public RowListener {
+public:
+    void start(const NetworkInput& input) override;
+    void row(const WorkedRow& row) override;
+    void write(const NetworkInput& input, std::FILE* out) const;
+
+private:
+    struct Place {
+        std::size_t start;
+        std::size_t length;
+    };
+    static constexpr Place unwritten{0, static_cast<std::size_t>(-1)};
+
+    const NetworkInput* m_input = nullptr;
+    route::CsvFormat m_format{';'};
+    std::string m_text; // the rows one after another, without their line ends
+    std::vector<Place> m_places;
+    std::vector<std::string> m_fields;
+    std::vector<std::string> m_warnings;
+};
 
 } // namespace velor::network

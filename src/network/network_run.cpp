@@ -8,25 +8,24 @@
 #include "network/showable.h"
 #include "network/topology.h"
 
+#include <algorithm>
+
 namespace velor::network {
 namespace {
 
 using route::Diagnostic;
 
-void report(route::DiagnosticSink& sink, WorkedNetwork& network) {
+// The rows' diagnostics in the file's order, then the sections'.
+void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& rows) {
     NetworkSummary& summary = network.summary;
-    for (std::size_t index = 0; index < network.input.rows.size(); ++index) {
-        const RowResult& result = network.rows[index];
-        const long line = network.input.rows[index].line;
-        for (const std::string& warning : result.warnings)
-            sink.report({line, Diagnostic::Kind::Warning, warning});
-        if (!result.error.empty()) {
-            ++summary.failedRows;
-            sink.report({line, Diagnostic::Kind::RowFailed, result.error});
-        } else if (result.figures && !result.figures->loss) {
-            ++summary.rowsNotCounted;
-        }
-    }
+    summary.failedRows = rows.failed;
+    summary.rowsNotCounted = rows.notCounted;
+    std::stable_sort(rows.diagnostics.begin(), rows.diagnostics.end(),
+                     [](const Diagnostic& one, const Diagnostic& other) {
+                         return one.line < other.line;
+                     });
+    for (const Diagnostic& diagnostic : rows.diagnostics)
+        sink.report(diagnostic);
     for (const Section& section : network.sections) {
         const std::string named = "участок «" + section.name + "»: ";
         for (const std::string& warning : section.warnings)
@@ -43,12 +42,16 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network) {
 
 std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                             const NetworkSettings& settings,
-                                            route::TextEncoding encoding) {
+                                            route::TextEncoding encoding,
+                                            RowListener* rows) {
     std::optional<NetworkInput> input = readNetwork(in, sink, encoding);
     if (!input)
         return std::nullopt;
-    WorkedNetwork network{std::move(*input), {}, {}, {}};
-    network.sections = sectionsOf(network.input, network.rows);
+    WorkedNetwork network{std::move(*input), {}, {}};
+    if (rows)
+        rows->start(network.input);
+    std::vector<std::size_t> unplaced;
+    network.sections = sectionsOf(network.input, unplaced);
     const Tree tree = treeOf(network.sections);
     if (!tree.problems.empty()) {
         for (const std::string& problem : tree.problems)
@@ -57,9 +60,10 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     }
     sumFlows(network.sections, tree);
     takeDucts(network.sections, network.input, settings);
-    workOutSections(network.sections, network.input, network.rows, settings);
+    RowReports reports{rows, {}, 0, 0};
+    workOutSections(network.sections, network.input, unplaced, settings, reports);
     const MainDirection main = balance(network.sections, tree, settings);
-    failWhatCannotBeShown(network.sections, network.rows);
+    failWhatCannotBeShown(network.sections);
 
     NetworkSummary& summary = network.summary;
     summary.sections = static_cast<long>(network.sections.size());
@@ -67,7 +71,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
         summary.mainDirection.push_back(network.sections[section].name);
     summary.mainLoss = main.loss;
     summary.overTolerance = main.overTolerance;
-    report(sink, network);
+    report(sink, network, reports);
     return network;
 }
 

@@ -31,14 +31,15 @@ struct NetworkSummary {
 struct WorkedNetwork {
     NetworkInput input;
     std::vector<Section> sections;
-    std::vector<RowResult> rows;
     NetworkSummary summary;
 };
 
 // Nothing when the file cannot be worked out (unusable, or no tree): the
-// diagnostics say why.
+// diagnostics say why. rows, when given, is told of every row's figures:
+// the network keeps only its sections'.
 std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                             const NetworkSettings& settings,
-                                            route::TextEncoding encoding);
+                                            route::TextEncoding encoding,
+                                            RowListener* rows = nullptr);
 
 } // namespace velor::network

@@ -13,7 +13,7 @@ namespace {
 std::string_view givenOnAnyRow(const Section& section, const NetworkInput& input,
                                std::size_t column) {
     for (const std::size_t row : section.rows)
-        if (const std::string_view text = input.text(input.rows[row], column); !text.empty())
+        if (const std::string_view text = input.text(row, column); !text.empty())
             return text;
     return {};
 }
@@ -23,7 +23,7 @@ bool isAuto(std::string_view text) {
 }
 
 // The smallest standard size that keeps the velocity within the limit.
-void chooseSize(Section& section, const NetworkInput& input, const InputRow& duct,
+void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
                 const NetworkSettings& settings) {
     const bool rectangular = input.text(duct, route::inputColumnAt("shape")) == "rect";
     const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
@@ -58,7 +58,7 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
     section.air = settings.route.air;
     if (section.ductRow == none)
         return;
-    const InputRow& duct = input.rows[section.ductRow];
+    const std::size_t duct = section.ductRow;
     section.lengthText = input.text(duct, route::inputColumnAt("length"));
     try {
         section.air = route::airOf(settings.route,

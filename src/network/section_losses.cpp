@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/showable.h"
 #include "network/tee_rows.h"
 #include "route/carry_down.h"
 #include "route/element.h"
@@ -11,6 +12,8 @@
 
 namespace velor::network {
 namespace {
+
+using route::Diagnostic;
 
 bool isTransition(std::optional<route::Element> element) {
     return element && route::isTransition(*element);
@@ -29,11 +32,22 @@ void airOfSection(Section& section) {
     }
 }
 
+// A row of the section as it was worked out, kept until the section's end
+// tells whether the section stands.
+struct RowWork {
+    std::size_t index = none;
+    long line = 0;
+    std::optional<route::RowFigures> figures;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::optional<double> total;
+};
+
 class SectionRows {
 public:
     SectionRows(std::vector<Section>& sections, const NetworkInput& input,
-                std::vector<RowResult>& results, const NetworkSettings& settings)
-        : m_input(input), m_results(results), m_settings(settings),
+                const NetworkSettings& settings, RowReports& reports)
+        : m_input(input), m_settings(settings), m_reports(reports),
           m_tees(sections, input, settings) {}
 
     void workOut(Section& section) {
@@ -41,43 +55,50 @@ public:
         // section's flow, and the temperature its duct gives.
         SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}};
         if (section.ductRow != none)
-            air.temperature =
-                m_input.text(m_input.rows[section.ductRow], route::inputColumnAt("temperature"));
+            air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
         // The air is in the duct's section until a transition leads it into its size2.
         std::string airSection = section.sizeText;
         double total = 0;
         bool counted = true;
         bool teeSeen = false;
-        for (const std::size_t index : section.rows) {
-            const InputRow& row = m_input.rows[index];
-            RowResult& result = m_results[index];
+        m_rows.resize(std::max(m_rows.size(), section.rows.size()));
+        for (std::size_t at = 0; at < section.rows.size(); ++at) {
+            const std::size_t index = section.rows[at];
+            RowWork& work = m_rows[at];
+            work.index = index;
+            work.line = m_input.rows.line(index);
+            work.figures.reset();
+            work.error.clear();
+            work.warnings.clear();
+            work.total.reset();
             const std::optional<route::Element> element =
-                route::elementNamed(m_input.text(row, route::inputColumnAt("element")));
+                route::elementNamed(m_input.text(index, route::inputColumnAt("element")));
             const bool tee =
                 element == route::Element::TeePass || element == route::Element::TeeBranch;
             try {
-                route::checkRowFields(row.fields, m_input.columns.width, row.cut);
+                route::checkRowFields(m_input.rows.fields(index, m_fields), m_input.columns.width,
+                                      m_input.rows.cut(index));
                 if (tee && teeSeen)
                     throw route::RowError("второй тройник в участке: у участка тройник один");
                 teeSeen = teeSeen || tee;
                 if (tee)
-                    result.figures = m_tees.workOut(section, row, *element, result.warnings);
+                    work.figures = m_tees.workOut(section, index, *element, work.warnings);
                 else
-                    result.figures = rowFigures(row, index == section.ductRow, element,
-                                                section.sizeText, air, airSection);
+                    work.figures = rowFigures(index == section.ductRow, element,
+                                              section.sizeText, air, airSection);
             } catch (const route::RowError& failure) {
-                result.error = failure.what();
+                work.error = failure.what();
             } catch (const Failure& failure) {
-                result.error = route::failureText(failure);
+                work.error = route::failureText(failure);
             }
-            if (!result.error.empty()) {
-                result.figures.reset();
-                section.fail("строка " + std::to_string(row.line) + ": " + result.error);
+            if (!work.error.empty()) {
+                work.figures.reset();
+                section.fail("строка " + std::to_string(work.line) + ": " + work.error);
                 continue;
             }
-            route::RowFigures& figures = *result.figures;
-            result.warnings.insert(result.warnings.end(), figures.warnings.begin(),
-                                   figures.warnings.end());
+            route::RowFigures& figures = *work.figures;
+            work.warnings.insert(work.warnings.end(), figures.warnings.begin(),
+                                 figures.warnings.end());
             if (index == section.ductRow) {
                 section.frictionFactor = figures.frictionFactor;
                 section.friction = figures.friction;
@@ -85,26 +106,34 @@ public:
             }
             if (!figures.loss) {
                 counted = false;
-                result.warnings.push_back(route::lossNotCounted(figures.lossNeeds));
+                work.warnings.push_back(route::lossNotCounted(figures.lossNeeds));
             } else {
                 total += *figures.loss;
-                result.total = total;
+                work.total = total;
+            }
+            if (!rowShowable(figures, work.total)) {
+                work.figures.reset();
+                work.error = tooLarge;
             }
             if (isTransition(element))
-                airSection = m_input.text(row, route::inputColumnAt("size2"));
+                airSection = m_input.text(index, route::inputColumnAt("size2"));
         }
         if (!counted)
             section.warnings.push_back("потери некоторых строк не посчитаны: в сумме их нет");
-        if (section.failed()) {
-            // Its rows' figures stand, but the section's do not: say so on them.
-            for (const std::size_t index : section.rows)
-                if (m_results[index].error.empty())
-                    m_results[index].sectionFailed =
-                        "участок «" + section.name + "» не рассчитан: " + section.error;
-            return;
+        if (!section.failed()) {
+            section.loss = total;
+            section.localLoss = total - section.frictionLoss.value_or(0);
         }
-        section.loss = total;
-        section.localLoss = total - section.frictionLoss.value_or(0);
+        tell(section);
+    }
+
+    // The rows without a section.
+    void fail(std::size_t index) {
+        RowWork work;
+        work.index = index;
+        work.line = m_input.rows.line(index);
+        work.error = "не задан участок (столбец section)";
+        tellOf(work, {});
     }
 
 private:
@@ -113,13 +142,42 @@ private:
         std::string_view temperature;
     };
 
+    // Its rows' diagnostics and warnings, and each row to the listener.
+    void tell(Section& section) {
+        // Its rows' figures stand, but the section's do not: say so on them.
+        const std::string sectionFailed =
+            section.failed() ? "участок «" + section.name + "» не рассчитан: " + section.error
+                             : std::string();
+        for (std::size_t at = 0; at < section.rows.size(); ++at) {
+            const RowWork& work = m_rows[at];
+            for (const std::string& warning : work.warnings)
+                section.rowWarnings.push_back("строка " + std::to_string(work.line) + ": " +
+                                              warning);
+            tellOf(work, work.error.empty() ? std::string_view(sectionFailed) : std::string_view());
+        }
+    }
+
+    void tellOf(const RowWork& work, std::string_view sectionFailed) {
+        for (const std::string& warning : work.warnings)
+            m_reports.diagnostics.push_back({work.line, Diagnostic::Kind::Warning, warning});
+        if (!work.error.empty()) {
+            ++m_reports.failed;
+            m_reports.diagnostics.push_back({work.line, Diagnostic::Kind::RowFailed, work.error});
+        } else if (work.figures && !work.figures->loss) {
+            ++m_reports.notCounted;
+        }
+        if (m_reports.listener)
+            m_reports.listener->row({work.index, work.figures ? &*work.figures : nullptr,
+                                     work.error, &work.warnings, sectionFailed, work.total});
+    }
+
     // A row as a route row, with the section's flow and temperature; the duct
     // with the size given or chosen; a fitting without a size takes the air's
     // section as a route row takes the one above it.
-    route::RowFigures rowFigures(const InputRow& row, bool isDuct,
-                                 std::optional<route::Element> element, const std::string& ductSize,
-                                 const SectionAir& air, const std::string& airSection) const {
-        route::RowTexts texts = route::rowTextsOf(row.fields, m_input.columns);
+    route::RowFigures rowFigures(bool isDuct, std::optional<route::Element> element,
+                                 const std::string& ductSize, const SectionAir& air,
+                                 const std::string& airSection) const {
+        route::RowTexts texts = route::rowTextsOf(m_fields, m_input.columns);
         if (!air.flow.empty())
             texts.flow = air.flow;
         if (texts.temperature.empty())
@@ -132,18 +190,23 @@ private:
     }
 
     const NetworkInput& m_input;
-    std::vector<RowResult>& m_results;
     const NetworkSettings& m_settings;
+    RowReports& m_reports;
     TeeRows m_tees;
+    std::vector<RowWork> m_rows;      // the section's, reused
+    std::vector<std::string> m_fields; // the row's, reused
 };
 
 } // namespace
 
 void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
-                     std::vector<RowResult>& results, const NetworkSettings& settings) {
+                     std::span<const std::size_t> unplaced, const NetworkSettings& settings,
+                     RowReports& reports) {
     for (Section& section : sections)
         airOfSection(section);
-    SectionRows rows(sections, input, results, settings);
+    SectionRows rows(sections, input, settings, reports);
+    for (const std::size_t index : unplaced)
+        rows.fail(index);
     for (Section& section : sections)
         rows.workOut(section);
     warnOfBranchesWithoutTees(sections);

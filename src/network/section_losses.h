@@ -4,6 +4,9 @@
 #include "network/network_model.h"
 #include "network/network_settings.h"
 
+#include "route/diagnostics.h"
+
+#include <span>
 #include <vector>
 
 // Each section's rows worked out as route rows are, with the section's flow
@@ -13,7 +16,18 @@
 
 namespace velor::network {
 
+// What the rows told as they were worked out: their diagnostics (in the
+// sections' order), how many failed, how many went without their loss.
+struct RowReports {
+    RowListener* listener = nullptr; // told of every row when given
+    std::vector<route::Diagnostic> diagnostics;
+    long failed = 0;
+    long notCounted = 0;
+};
+
+// unplaced: the rows without a section, which fail.
 void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
-                     std::vector<RowResult>& results, const NetworkSettings& settings);
+                     std::span<const std::size_t> unplaced, const NetworkSettings& settings,
+                     RowReports& reports);
 
 } // namespace velor::network

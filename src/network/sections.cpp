@@ -16,8 +16,7 @@ constexpr std::size_t flowColumn = route::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
 void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
-    const InputRow& row = input.rows[index];
-    const std::string_view parent = input.text(row, parentColumn);
+    const std::string_view parent = input.text(index, parentColumn);
     if (!parent.empty()) {
         if (section.parentName.empty())
             section.parentName = parent;
@@ -25,7 +24,7 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
             section.fail("строки участка называют разные предыдущие участки: «" +
                          section.parentName + "» и «" + std::string(parent) + "»");
     }
-    if (const std::optional<double> flow = numberOf(input.text(row, flowColumn))) {
+    if (const std::optional<double> flow = numberOf(input.text(index, flowColumn))) {
         if (!section.givenFlow)
             section.givenFlow = flow;
         else if (*section.givenFlow != *flow)
@@ -33,7 +32,7 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
                          " и " + displayText(*flow) + " м³/ч");
     }
     const std::optional<route::Element> element =
-        route::elementNamed(input.text(row, elementColumn));
+        route::elementNamed(input.text(index, elementColumn));
     section.teePassage = section.teePassage || element == route::Element::TeePass;
     section.teeBranch = section.teeBranch || element == route::Element::TeeBranch;
     if (element == route::Element::Duct) {
@@ -41,33 +40,30 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
             section.ductRow = index;
         else
             section.fail("в участке два воздуховода (duct): строки " +
-                         std::to_string(input.rows[section.ductRow].line) + " и " +
-                         std::to_string(row.line));
+                         std::to_string(input.rows.line(section.ductRow)) + " и " +
+                         std::to_string(input.rows.line(index)));
     }
     section.rows.push_back(index);
 }
 
 } // namespace
 
-std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<RowResult>& results) {
+std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced) {
     std::vector<Section> sections;
-    std::unordered_map<std::string, std::size_t> named;
-    results.assign(input.rows.size(), {});
+    std::unordered_map<std::string_view, std::size_t> named;
     for (std::size_t index = 0; index < input.rows.size(); ++index) {
-        const InputRow& row = input.rows[index];
-        const std::string_view name = input.text(row, sectionColumn);
+        const std::string_view name = input.text(index, sectionColumn);
         if (name.empty()) {
-            results[index].error = "не задан участок (столбец section)";
+            unplaced.push_back(index);
             continue;
         }
-        const auto [found, added] = named.try_emplace(std::string(name), sections.size());
+        const auto [found, added] = named.try_emplace(name, sections.size());
         if (added) {
             sections.emplace_back();
             sections.back().name = name;
-            sections.back().firstLine = row.line;
+            sections.back().firstLine = input.rows.line(index);
         }
         takeRow(input, index, sections[found->second]);
-        results[index].section = found->second;
     }
     return sections;
 }

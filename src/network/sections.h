@@ -11,7 +11,8 @@
 
 namespace velor::network {
 
-// The sections in the order they first appear; results gets one entry a row.
-std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<RowResult>& results);
+// The sections in the order they first appear; unplaced gets the rows
+// without a section, which fail.
+std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced);
 
 } // namespace velor::network

@@ -26,11 +26,9 @@ bool allShowable(std::initializer_list<std::optional<double>> values) {
     return true;
 }
 
-constexpr const char* tooLarge = "Floating point overflow.";
-
 } // namespace
 
-void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<RowResult>& rows) {
+void failWhatCannotBeShown(std::vector<Section>& sections) {
     for (Section& section : sections) {
         if (!showable(section.flow))
             section.flow.reset();
@@ -50,16 +48,11 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<RowResult
              !showable(*section.localLoss / *section.dynamicPressure)))
             section.fail(tooLarge);
     }
-    for (RowResult& row : rows) {
-        if (!row.figures)
-            continue;
-        const route::RowFigures& figures = *row.figures;
-        if (!allShowable({figures.velocity, figures.dynamicPressure, figures.frictionFactor,
-                          figures.friction, figures.loss, row.total})) {
-            row.figures.reset();
-            row.error = tooLarge;
-        }
-    }
+}
+
+bool rowShowable(const route::RowFigures& figures, std::optional<double> total) {
+    return allShowable({figures.velocity, figures.dynamicPressure, figures.frictionFactor,
+                        figures.friction, figures.loss, total});
 }
 
 } // namespace velor::network

@@ -9,6 +9,11 @@
 
 namespace velor::network {
 
-void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<RowResult>& rows);
+inline constexpr const char* tooLarge = "Floating point overflow.";
+
+void failWhatCannotBeShown(std::vector<Section>& sections);
+
+// Whether a row's figures and its total can all be shown.
+bool rowShowable(const route::RowFigures& figures, std::optional<double> total);
 
 } // namespace velor::network

@@ -27,7 +27,7 @@ TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input
             ++m_passages[section.parent];
 }
 
-route::RowFigures TeeRows::workOut(const Section& section, const InputRow& row, route::Element tee,
+route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, route::Element tee,
                                    std::vector<std::string>& warnings) const {
     using route::RowError;
     if (section.parent == none)

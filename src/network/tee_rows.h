@@ -21,7 +21,7 @@ public:
             const NetworkSettings& settings);
 
     // Throws route::RowError for a tee that cannot stand where it does.
-    route::RowFigures workOut(const Section& section, const InputRow& row, route::Element tee,
+    route::RowFigures workOut(const Section& section, std::size_t row, route::Element tee,
                               std::vector<std::string>& warnings) const;
 
 private:

@@ -28,9 +28,25 @@ public:
     }
 };
 
+// What the rows told, in the file's order.
+class KeptRows : public RowListener {
+public:
+    struct Kept {
+        std::string error;
+        std::vector<std::string> warnings;
+        std::string sectionFailed;
+    };
+    void start(const NetworkInput& input) override { rows.resize(input.rows.size()); }
+    void row(const WorkedRow& row) override {
+        rows[row.index] = {std::string(row.error), *row.warnings, std::string(row.sectionFailed)};
+    }
+    std::vector<Kept> rows;
+};
+
 struct Ran {
     std::optional<WorkedNetwork> network;
     Gathered diagnostics;
+    KeptRows rows;
 
     const Section& section(const std::string& name) const {
         for (const Section& section : network->sections)
@@ -45,7 +61,8 @@ Ran run(std::string file, System system = System::Supply) {
     NetworkSettings settings;
     settings.system = system;
     std::FILE* in = fmemopen(file.data(), file.size(), "r");
-    ran.network = workOutNetwork(in, ran.diagnostics, settings, route::TextEncoding::Unknown);
+    ran.network =
+        workOutNetwork(in, ran.diagnostics, settings, route::TextEncoding::Unknown, &ran.rows);
     std::fclose(in);
     return ran;
 }
@@ -96,7 +113,7 @@ TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
               "строки участка называют разные предыдущие участки: «F» и «A»");
     // B's good row says that its section failed, in --rows only: the section
     // says it once for itself everywhere else.
-    const RowResult& other = ran.network->rows.back();
+    const KeptRows::Kept& other = ran.rows.rows.back();
     EXPECT_EQ(other.sectionFailed,
               "участок «B» не рассчитан: строки участка называют разные предыдущие участки: «F» "
               "и «A»");

@@ -1,0 +1,116 @@
+#include "network/row_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velor::network {
+namespace {
+
+constexpr std::size_t usualBlock = std::size_t{1} << 22;
+constexpr int placeBits = 40;
+constexpr std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
+
+// Seven bits a byte, the high bit set on every byte but the last.
+constexpr std::size_t mostVarintBytes = 10;
+
+char* putVarint(char* at, std::uint64_t value) {
+    while (value >= 0x80) {
+        *at++ = static_cast<char>((value & 0x7f) | 0x80);
+        value >>= 7;
+    }
+    *at++ = static_cast<char>(value);
+    return at;
+}
+
+std::uint64_t takeVarint(const char*& at) {
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        value |= std::uint64_t{byte & 0x7fu} << shift;
+        if (byte < 0x80)
+            return value;
+    }
+}
+
+} // namespace
+
+// A row's header (line, field count and the cut mark), then its fields.
+struct RowStore::Reader {
+    const char* at;
+    long line;
+    std::size_t count;
+    bool cut;
+
+    std::string_view next() {
+        const std::size_t length = takeVarint(at);
+        const std::string_view text(at, length);
+        at += length;
+        return text;
+    }
+};
+
+char* RowStore::room(std::size_t bytes) {
+    if (m_blocks.empty() || m_used + bytes > m_blockSize) {
+        m_blockSize = std::max(usualBlock, bytes);
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockSize));
+        m_used = 0;
+    }
+    return m_blocks.back().get() + m_used;
+}
+
+void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
+    std::size_t bytes = 2 * mostVarintBytes;
+    for (const std::string& field : fields)
+        bytes += mostVarintBytes + field.size();
+    char* const start = room(bytes);
+    char* at = putVarint(start, static_cast<std::uint64_t>(line));
+    at = putVarint(at, fields.size() * 2 + (cut ? 1 : 0));
+    for (const std::string& field : fields) {
+        at = putVarint(at, field.size());
+        std::memcpy(at, field.data(), field.size());
+        at += field.size();
+    }
+    m_starts.push_back((std::uint64_t{m_blocks.size() - 1} << placeBits) | m_used);
+    m_used += static_cast<std::size_t>(at - start);
+}
+
+RowStore::Reader RowStore::readerAt(std::size_t row) const {
+    const std::uint64_t start = m_starts[row];
+    const char* at = m_blocks[start >> placeBits].get() + (start & placeMask);
+    const auto line = static_cast<long>(takeVarint(at));
+    const std::uint64_t countAndCut = takeVarint(at);
+    return {at, line, countAndCut / 2, (countAndCut & 1) != 0};
+}
+
+long RowStore::line(std::size_t row) const {
+    return readerAt(row).line;
+}
+
+bool RowStore::cut(std::size_t row) const {
+    return readerAt(row).cut;
+}
+
+std::size_t RowStore::fieldCount(std::size_t row) const {
+    return readerAt(row).count;
+}
+
+std::string_view RowStore::field(std::size_t row, std::size_t place) const {
+    Reader reader = readerAt(row);
+    if (place >= reader.count)
+        return {};
+    for (std::size_t skipped = 0; skipped < place; ++skipped)
+        reader.next();
+    return reader.next();
+}
+
+std::span<const std::string> RowStore::fields(std::size_t row,
+                                              std::vector<std::string>& into) const {
+    Reader reader = readerAt(row);
+    if (into.size() < reader.count)
+        into.resize(reader.count);
+    for (std::size_t place = 0; place < reader.count; ++place)
+        into[place] = reader.next();
+    return std::span(into).first(reader.count);
+}
+
+} // namespace velor::network

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file's rows held once and compactly: each row's line, whether a field
+// was cut, and its fields' texts one after another in large blocks, each text
+// after its length. A network of millions of rows is held in about the
+// file's own size, where a string a field would take several times it.
+
+namespace velor::network {
+
+class RowStore {
+public:
+    void add(long line, bool cut, std::span<const std::string> fields);
+
+    std::size_t size() const { return m_starts.size(); }
+    long line(std::size_t row) const;
+    bool cut(std::size_t row) const;
+    std::size_t fieldCount(std::size_t row) const;
+    // Empty beyond the row's fields.
+    std::string_view field(std::size_t row, std::size_t place) const;
+    // Every field of the row, copied into strings that are reused from call
+    // to call: what the route's row functions take.
+    std::span<const std::string> fields(std::size_t row, std::vector<std::string>& into) const;
+
+private:
+    struct Reader;
+    Reader readerAt(std::size_t row) const;
+    char* room(std::size_t bytes);
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_used = 0; // in the last block
+    std::size_t m_blockSize = 0;
+    std::vector<std::uint64_t> m_starts; // a row's block in the high 24 bits, its place in the low 40
+};
+
+} // namespace velor::network
