@@ -24,8 +24,8 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
         if (parent.pathLoss)
             section.pathLoss = *parent.pathLoss + *section.loss;
         else
-            section.pathError =
-                "путь от вентилятора идёт через нерассчитанный участок «" + parent.name + "»";
+            section.failPath("путь от вентилятора идёт через нерассчитанный участок " +
+                             quoted(parent.name));
     }
 }
 
@@ -75,13 +75,13 @@ MainDirection markMain(std::vector<Section>& sections) {
 
 void fitDiaphragm(Section& section, double excess) {
     if (!section.dynamicPressure || !(*section.dynamicPressure > 0))
-        return section.warnings.push_back("диафрагма не подобрана: скорость в участке не известна");
+        return section.warn("диафрагма не подобрана: скорость в участке не известна");
     try {
         section.diaphragmZeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
         section.diaphragmShare = orificeOpenShare(*section.diaphragmZeta);
     } catch (const Failure& failure) {
         section.diaphragmZeta.reset();
-        return section.warnings.push_back("диафрагма не подобрана: " + route::failureText(failure));
+        return section.warn("диафрагма не подобрана: " + route::failureText(failure));
     }
     if (section.size && section.size->round)
         section.diaphragmDiameter = section.size->a * 1000 * std::sqrt(*section.diaphragmShare);
@@ -107,9 +107,9 @@ MainDirection balance(std::vector<Section>& sections, const Tree& tree,
         }
         if (unknown) {
             for (const std::size_t child : node.children)
-                sections[child].warnings.push_back("увязка в узле «" + node.name +
-                                                   "» не выполнена: не рассчитан участок «" +
-                                                   unknown->name + "»");
+                sections[child].warn("увязка в узле " + quoted(node.name) +
+                                     " не выполнена: не рассчитан участок " +
+                                     quoted(unknown->name));
             continue;
         }
         const double largestLoss = *largest - *node.pathLoss;

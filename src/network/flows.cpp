@@ -36,11 +36,11 @@ void sumFlows(std::vector<Section>& sections, const Tree& tree) {
         if (section.givenFlow) {
             section.flow = section.givenFlow;
             if (!unknown && std::fabs(*section.givenFlow - sum) > flowTolerance * sum)
-                section.warnings.push_back("расход " + flowText(*section.givenFlow) +
+                section.warn("расход " + flowText(*section.givenFlow) +
                                            " отличается от суммы расходов ответвлений " +
                                            flowText(sum) + " больше чем на 1 %");
         } else if (unknown) {
-            section.fail("расход не известен: не известен расход участка «" + unknown->name + "»");
+            section.fail("расход не известен: не известен расход участка " + quoted(unknown->name));
         } else {
             section.flow = sum;
         }

@@ -3,7 +3,12 @@
 #include "route/duct_size.h"
 #include "route/route_row.h"
 
+#include "network/figure.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,53 +24,94 @@ struct NetworkInput;
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 // A section's name as messages quote it.
-inline std::string quoted(const std::string& name) {
-    return "«" + name + "»";
+inline std::string quoted(std::string_view name) {
+    return "«" + std::string(name) + "»";
 }
 
-struct Section {
-    std::string name;
-    std::string parentName; // as the file gives it; empty at the fan
-    long firstLine = 0;
-    std::vector<std::size_t> rows; // into the input's rows, in their order
-    std::size_t ductRow = none;
-    bool teePassage = false; // a tee-pass row among its rows
-    bool teeBranch = false;  // a tee-branch row
+// A section's duct size as its figures use it.
+struct SectionSize {
+    bool round = true;
+    double a = 0;    // m: the diameter, or side a
+    double area = 0; // m²
+};
 
-    std::size_t parent = none;
-    std::vector<std::size_t> children; // in the order they first appear
+inline SectionSize sectionSizeOf(const route::DuctSize& size) {
+    return {size.round, size.a, size.area()};
+}
 
-    std::optional<double> givenFlow; // m³/h
-    std::optional<double> flow;
-    std::string sizeText; // mm, as given or as chosen
-    std::optional<route::DuctSize> size;
-    std::string lengthText;
-    route::Air air;
-
-    std::optional<double> velocity;
-    std::optional<double> dynamicPressure;
-    std::optional<double> frictionFactor;
-    std::optional<double> friction;     // R, Pa/m
-    std::optional<double> frictionLoss; // R·l
-    std::optional<double> localLoss;    // Z
-    std::optional<double> loss;         // R·l + Z
-    std::optional<double> pathLoss;     // from the fan's section to this one's end
-    bool main = false;
-    std::optional<double> residual; // %
-    std::optional<double> diaphragmZeta;
-    std::optional<double> diaphragmShare;
-    std::optional<double> diaphragmDiameter; // mm
-
+// What few sections have: warnings, errors.
+struct SectionNotes {
     std::vector<std::string> warnings;    // its own
     std::vector<std::string> rowWarnings; // its rows', each after its line
-    std::string error;     // the section's own figures could not all be worked out
+    std::string error;     // its own figures could not all be worked out
     std::string pathError; // its path from the fan could not: its own figures stand
+};
 
-    bool failed() const { return !error.empty(); }
+// Millions of sections are held at once: their texts are views of the input's
+// rows, their rows and children views of lists the network holds, and what
+// few have is kept apart.
+struct Section {
+    std::string_view name;
+    std::string_view lengthText;
+    std::string sizeText; // mm, as given or as chosen
+    long firstLine = 0;
+    std::span<const std::uint32_t> rows;     // into the input's rows, in their order
+    std::span<const std::uint32_t> children; // in the order they first appear
+    std::size_t ductRow = none;
+    std::size_t parent = none;
+    bool teePassage = false; // a tee-pass row among its rows
+    bool teeBranch = false;  // a tee-branch row
+    bool main = false;
+
+    Figure givenFlow; // m³/h
+    Figure flow;
+    std::optional<SectionSize> size;
+    route::Air air;
+
+    Figure velocity;
+    Figure dynamicPressure;
+    Figure frictionFactor;
+    Figure friction;     // R, Pa/m
+    Figure frictionLoss; // R·l
+    Figure localLoss;    // Z
+    Figure loss;         // R·l + Z
+    Figure pathLoss;     // from the fan's section to this one's end
+    Figure residual;     // %
+    Figure diaphragmZeta;
+    Figure diaphragmShare;
+    Figure diaphragmDiameter; // mm
+
+    const std::vector<std::string>& warnings() const { return notes().warnings; }
+    const std::vector<std::string>& rowWarnings() const { return notes().rowWarnings; }
+    const std::string& error() const { return notes().error; }
+    const std::string& pathError() const { return notes().pathError; }
+
+    void warn(std::string text) { kept().warnings.push_back(std::move(text)); }
+    void warnOfRow(std::string text) { kept().rowWarnings.push_back(std::move(text)); }
+    bool failed() const { return !error().empty(); }
     void fail(std::string why) {
-        if (error.empty())
-            error = std::move(why);
+        if (!failed())
+            kept().error = std::move(why);
     }
+    void failPath(std::string why) { kept().pathError = std::move(why); }
+
+private:
+    const SectionNotes& notes() const {
+        static const SectionNotes nothing;
+        return m_notes ? *m_notes : nothing;
+    }
+    SectionNotes& kept() {
+        if (!m_notes)
+            m_notes = std::make_unique<SectionNotes>();
+        return *m_notes;
+    }
+    std::unique_ptr<SectionNotes> m_notes;
+};
+
+// The lists sections' rows and children are views of.
+struct SectionLists {
+    std::vector<std::uint32_t> rows;
+    std::vector<std::uint32_t> children;
 };
 
 // What became of one row of the file, told once its section is worked out.

@@ -77,14 +77,15 @@ std::optional<double> zetaSum(const Section& section) {
 
 // The section's own warnings, then its rows'.
 std::vector<std::string> warningsOf(const Section& section) {
-    std::vector<std::string> warnings = section.warnings;
-    warnings.insert(warnings.end(), section.rowWarnings.begin(), section.rowWarnings.end());
+    std::vector<std::string> warnings = section.warnings();
+    warnings.insert(warnings.end(), section.rowWarnings().begin(), section.rowWarnings().end());
     return warnings;
 }
 
-void writeSection(Table& table, const Section& section, const std::vector<std::string>& warnings) {
+void writeSection(Table& table, const std::vector<Section>& sections, const Section& section,
+                  const std::vector<std::string>& warnings) {
     table.text(section.name);
-    table.text(section.parentName);
+    table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
     table.figure(section.flow, flowPlaces);
     table.text(section.sizeText);
     table.text(section.lengthText);
@@ -107,7 +108,7 @@ void writeSection(Table& table, const Section& section, const std::vector<std::s
     table.figure(section.diaphragmShare, sharePlaces);
     table.figure(section.diaphragmDiameter, diameterPlaces);
     table.text(route::joined(warnings));
-    table.text(section.failed() ? section.error : section.pathError);
+    table.text(section.failed() ? section.error() : section.pathError());
     table.endLine();
 }
 
@@ -120,7 +121,7 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
         table.text(name);
     table.endLine();
     for (const Section& section : sections)
-        writeSection(table, section, warningsOf(section));
+        writeSection(table, sections, section, warningsOf(section));
     table.finish();
 }
 

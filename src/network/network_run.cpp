@@ -27,10 +27,10 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
     for (const Diagnostic& diagnostic : rows.diagnostics)
         sink.report(diagnostic);
     for (const Section& section : network.sections) {
-        const std::string named = "участок «" + section.name + "»: ";
-        for (const std::string& warning : section.warnings)
+        const std::string named = "участок " + quoted(section.name) + ": ";
+        for (const std::string& warning : section.warnings())
             sink.report({section.firstLine, Diagnostic::Kind::Warning, named + warning});
-        const std::string& error = section.failed() ? section.error : section.pathError;
+        const std::string& error = section.failed() ? section.error() : section.pathError();
         if (!error.empty()) {
             ++summary.failedSections;
             sink.report({section.firstLine, Diagnostic::Kind::RowFailed, named + error});
@@ -47,12 +47,13 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     std::optional<NetworkInput> input = readNetwork(in, sink, encoding);
     if (!input)
         return std::nullopt;
-    WorkedNetwork network{std::move(*input), {}, {}};
+    WorkedNetwork network{std::move(*input), {}, {}, {}};
     if (rows)
         rows->start(network.input);
     std::vector<std::size_t> unplaced;
-    network.sections = sectionsOf(network.input, unplaced);
-    const Tree tree = treeOf(network.sections);
+    ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
+    network.sections = std::move(read.sections);
+    const Tree tree = treeOf(network.sections, read.parentNames, network.lists.children);
     if (!tree.problems.empty()) {
         for (const std::string& problem : tree.problems)
             sink.report({0, Diagnostic::Kind::Unusable, "сеть не дерево: " + problem});
@@ -68,7 +69,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     NetworkSummary& summary = network.summary;
     summary.sections = static_cast<long>(network.sections.size());
     for (const std::size_t section : main.sections)
-        summary.mainDirection.push_back(network.sections[section].name);
+        summary.mainDirection.emplace_back(network.sections[section].name);
     summary.mainLoss = main.loss;
     summary.overTolerance = main.overTolerance;
     report(sink, network, reports);

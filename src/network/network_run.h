@@ -31,6 +31,7 @@ struct NetworkSummary {
 struct WorkedNetwork {
     NetworkInput input;
     std::vector<Section> sections;
+    SectionLists lists; // what the sections' rows and children are views of
     NetworkSummary summary;
 };
 

@@ -41,7 +41,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
     if (const std::optional<SizeChoice> chosen =
             smallestFitting(settings.sizes, shape, *section.flow, limit)) {
         section.sizeText = chosen->candidate.text;
-        section.size = chosen->candidate.size;
+        section.size = sectionSizeOf(chosen->candidate.size);
         return;
     }
     const std::optional<SizeChoice> largest = largestOf(settings.sizes, shape, *section.flow);
@@ -72,7 +72,7 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
     if (size.empty())
         return;
     try {
-        section.size = route::ductSizeOf(size, "size");
+        section.size = sectionSizeOf(route::ductSizeOf(size, "size"));
         section.sizeText = size;
     } catch (const route::RowError& error) {
         section.fail(error.what());

@@ -24,7 +24,7 @@ void airOfSection(Section& section) {
     if (!section.flow || !section.size)
         return;
     try {
-        section.velocity = route::velocityOf(*section.flow, section.size->area());
+        section.velocity = route::velocityOf(*section.flow, section.size->area);
         section.dynamicPressure = route::dynamicPressureOf(section.air, *section.velocity);
     } catch (const Failure& failure) {
         section.velocity.reset();
@@ -119,7 +119,7 @@ public:
                 airSection = m_input.text(index, route::inputColumnAt("size2"));
         }
         if (!counted)
-            section.warnings.push_back("потери некоторых строк не посчитаны: в сумме их нет");
+            section.warn("потери некоторых строк не посчитаны: в сумме их нет");
         if (!section.failed()) {
             section.loss = total;
             section.localLoss = total - section.frictionLoss.value_or(0);
@@ -146,12 +146,12 @@ private:
     void tell(Section& section) {
         // Its rows' figures stand, but the section's do not: say so on them.
         const std::string sectionFailed =
-            section.failed() ? "участок «" + section.name + "» не рассчитан: " + section.error
+            section.failed() ? "участок " + quoted(section.name) + " не рассчитан: " + section.error()
                              : std::string();
         for (std::size_t at = 0; at < section.rows.size(); ++at) {
             const RowWork& work = m_rows[at];
             for (const std::string& warning : work.warnings)
-                section.rowWarnings.push_back("строка " + std::to_string(work.line) + ": " +
+                section.warnOfRow("строка " + std::to_string(work.line) + ": " +
                                               warning);
             tellOf(work, work.error.empty() ? std::string_view(sectionFailed) : std::string_view());
         }

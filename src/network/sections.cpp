@@ -15,14 +15,15 @@ constexpr std::size_t elementColumn = route::inputColumnAt("element");
 constexpr std::size_t flowColumn = route::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
-void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
+void takeRow(const NetworkInput& input, std::size_t index, Section& section,
+             std::string_view& parentName) {
     const std::string_view parent = input.text(index, parentColumn);
     if (!parent.empty()) {
-        if (section.parentName.empty())
-            section.parentName = parent;
-        else if (section.parentName != parent)
+        if (parentName.empty())
+            parentName = parent;
+        else if (parentName != parent)
             section.fail("строки участка называют разные предыдущие участки: «" +
-                         section.parentName + "» и «" + std::string(parent) + "»");
+                         std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
     if (const std::optional<double> flow = numberOf(input.text(index, flowColumn))) {
         if (!section.givenFlow)
@@ -43,29 +44,55 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section) {
                          std::to_string(input.rows.line(section.ductRow)) + " и " +
                          std::to_string(input.rows.line(index)));
     }
-    section.rows.push_back(index);
 }
 
 } // namespace
 
-std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced) {
-    std::vector<Section> sections;
-    std::unordered_map<std::string_view, std::size_t> named;
-    for (std::size_t index = 0; index < input.rows.size(); ++index) {
-        const std::string_view name = input.text(index, sectionColumn);
-        if (name.empty()) {
-            unplaced.push_back(index);
-            continue;
+ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced,
+                        std::vector<std::uint32_t>& rows) {
+    ReadSections read;
+    std::vector<Section>& sections = read.sections;
+    constexpr auto noSection = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> sectionOfRow(input.rows.size(), noSection);
+    std::vector<std::uint32_t> counts;
+    {
+        std::unordered_map<std::string_view, std::uint32_t> named;
+        named.reserve(input.rows.size());
+        sections.reserve(input.rows.size()); // untouched room costs no memory
+        for (std::size_t index = 0; index < input.rows.size(); ++index) {
+            const std::string_view name = input.text(index, sectionColumn);
+            if (name.empty()) {
+                unplaced.push_back(index);
+                continue;
+            }
+            const auto [found, added] =
+                named.try_emplace(name, static_cast<std::uint32_t>(sections.size()));
+            if (added) {
+                sections.emplace_back();
+                sections.back().name = name;
+                sections.back().firstLine = input.rows.line(index);
+                counts.push_back(0);
+            }
+            sectionOfRow[index] = found->second;
+            ++counts[found->second];
         }
-        const auto [found, added] = named.try_emplace(name, sections.size());
-        if (added) {
-            sections.emplace_back();
-            sections.back().name = name;
-            sections.back().firstLine = input.rows.line(index);
-        }
-        takeRow(input, index, sections[found->second]);
     }
-    return sections;
+    // Each section's rows together, in their order.
+    std::vector<std::uint32_t> starts(sections.size() + 1, 0);
+    for (std::size_t at = 0; at < sections.size(); ++at)
+        starts[at + 1] = starts[at] + counts[at];
+    rows.resize(starts.back());
+    for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
+        if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
+            rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
+    read.parentNames.resize(sections.size());
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        Section& section = sections[at];
+        section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
+        for (const std::size_t index : section.rows)
+            takeRow(input, index, section, read.parentNames[at]);
+    }
+    return read;
 }
 
 } // namespace velor::network

@@ -3,6 +3,8 @@
 #include "network/network_input.h"
 #include "network/network_model.h"
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 // Rows into sections: rows of one section form it wherever they stand, in
@@ -11,8 +13,14 @@
 
 namespace velor::network {
 
-// The sections in the order they first appear; unplaced gets the rows
-// without a section, which fail.
-std::vector<Section> sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced);
+struct ReadSections {
+    std::vector<Section> sections;        // in the order they first appear
+    std::vector<std::string_view> parentNames; // each section's; empty at the fan
+};
+
+// unplaced gets the rows without a section, which fail; rows holds what the
+// sections' rows are views of.
+ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced,
+                        std::vector<std::uint32_t>& rows);
 
 } // namespace velor::network

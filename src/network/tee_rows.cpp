@@ -14,7 +14,7 @@ namespace {
 
 double dynamicPressureOf(const Section& section) {
     return route::dynamicPressureOf(section.air,
-                                    route::velocityOf(*section.flow, section.size->area()));
+                                    route::velocityOf(*section.flow, section.size->area));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
                                           *combined.flow))
                 : storedAsDouble(quotient(*section.flow, *combined.flow));
     const double areaRatio = storedAsDouble(
-        quotient(branch->size->area(), static_cast<long double>(combined.size->area())));
+        quotient(branch->size->area, static_cast<long double>(combined.size->area)));
     const double coefficient = teeCoefficient(
         m_settings.system, passage ? TeeWay::Passage : TeeWay::Branch, {share, areaRatio, angle});
     if (coefficient < 0)
@@ -80,7 +80,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
 
     route::RowFigures figures;
     const double own = dynamicPressureOf(section);
-    figures.velocity = route::velocityOf(*section.flow, section.size->area());
+    figures.velocity = route::velocityOf(*section.flow, section.size->area);
     figures.dynamicPressure = own;
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));
@@ -101,13 +101,13 @@ void warnOfBranchesWithoutTees(std::vector<Section>& sections) {
         for (const std::size_t child : node.children)
             withTees += hasTee(sections[child]) ? 1 : 0;
         if (withTees == 0) {
-            node.warnings.push_back("в узле нет тройников: их потери не учтены");
+            node.warn("в узле нет тройников: их потери не учтены");
             continue;
         }
         for (const std::size_t child : node.children)
             if (!hasTee(sections[child]))
-                sections[child].warnings.push_back("в узле «" + node.name +
-                                                   "» у этого участка нет тройника: его потери "
+                sections[child].warn("в узле " + quoted(node.name) +
+                                                   " у этого участка нет тройника: его потери "
                                                    "не учтены");
     }
 }

@@ -30,23 +30,26 @@ void reportRings(const std::vector<Section>& sections, std::vector<std::string>&
 
 } // namespace
 
-Tree treeOf(std::vector<Section>& sections) {
+Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
+            std::vector<std::uint32_t>& children) {
     Tree tree;
     std::unordered_map<std::string_view, std::size_t> named;
+    named.reserve(sections.size());
     for (std::size_t index = 0; index < sections.size(); ++index)
         named.emplace(sections[index].name, index);
 
     std::vector<std::size_t> fans;
     for (std::size_t index = 0; index < sections.size(); ++index) {
         Section& section = sections[index];
-        if (section.parentName.empty()) {
+        const std::string_view parentName = parentNames[index];
+        if (parentName.empty()) {
             fans.push_back(index);
             continue;
         }
-        const auto parent = named.find(section.parentName);
+        const auto parent = named.find(parentName);
         if (parent == named.end())
             tree.problems.push_back("участок " + quoted(section.name) + ": предыдущий участок " +
-                                    quoted(section.parentName) + " не найден");
+                                    quoted(parentName) + " не найден");
         else
             section.parent = parent->second;
     }
@@ -65,12 +68,25 @@ Tree treeOf(std::vector<Section>& sections) {
     if (!tree.problems.empty())
         return tree;
 
+    // Each section's children together, in the order they first appear.
+    std::vector<std::uint32_t> starts(sections.size() + 1, 0);
+    for (const Section& section : sections)
+        if (section.parent != none)
+            ++starts[section.parent + 1];
+    for (std::size_t at = 0; at < sections.size(); ++at)
+        starts[at + 1] += starts[at];
+    children.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (std::size_t index = 0; index < sections.size(); ++index)
-        if (sections[index].parent != none)
-            sections[sections[index].parent].children.push_back(index);
+        if (const std::size_t parent = sections[index].parent; parent != none)
+            children[filled[parent]++] = static_cast<std::uint32_t>(index);
+    for (std::size_t at = 0; at < sections.size(); ++at)
+        sections[at].children =
+            std::span(children).subspan(starts[at], starts[at + 1] - starts[at]);
     tree.fan = fans.front();
     // Without rings and with one fan, every section is reached from it.
-    tree.order.push_back(tree.fan);
+    tree.order.reserve(sections.size());
+    tree.order.push_back(static_cast<std::uint32_t>(tree.fan));
     for (std::size_t next = 0; next < tree.order.size(); ++next)
         for (const std::size_t child : sections[tree.order[next]].children)
             tree.order.push_back(child);

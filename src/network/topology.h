@@ -2,7 +2,10 @@
 
 #include "network/network_model.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Whether the sections make one tree with the fan at its root: exactly one
@@ -13,10 +16,13 @@ namespace velor::network {
 struct Tree {
     std::vector<std::string> problems; // each naming its sections; the file is no tree
     std::size_t fan = none;
-    std::vector<std::size_t> order; // from the fan outward: each after its parent
+    std::vector<std::uint32_t> order; // from the fan outward: each after its parent
 };
 
-// Sets each section's parent and children when the sections make a tree.
-Tree treeOf(std::vector<Section>& sections);
+// Sets each section's parent and children when the sections make a tree:
+// parentNames as the sections give them, children what the sections'
+// children are views of.
+Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
+            std::vector<std::uint32_t>& children);
 
 } // namespace velor::network

@@ -97,19 +97,19 @@ TEST(NetworkFlows, AGivenFlowStandsWithAWordWhenItDisagrees) {
 
 TEST(NetworkFlows, AnEndWithoutAFlowFailsAndSoDoesWhatItFeeds) {
     const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nB;F;duct;1000;200;0\n");
-    EXPECT_EQ(ran.section("A").error, "у конечного участка нужен расход (flow)");
-    EXPECT_EQ(ran.section("F").error, "расход не известен: не известен расход участка «A»");
+    EXPECT_EQ(ran.section("A").error(), "у конечного участка нужен расход (flow)");
+    EXPECT_EQ(ran.section("F").error(), "расход не известен: не известен расход участка «A»");
     // B is worked out; only its path runs through the fan's section.
     EXPECT_FALSE(ran.section("B").failed());
     EXPECT_TRUE(ran.section("B").loss);
-    EXPECT_EQ(ran.section("B").pathError,
+    EXPECT_EQ(ran.section("B").pathError(),
               "путь от вентилятора идёт через нерассчитанный участок «F»");
 }
 
 TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
     const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;100;200;0\nB;F;duct;100;200;0\n"
                                  "B;A;other;120;;;;1\n");
-    EXPECT_EQ(ran.section("B").error,
+    EXPECT_EQ(ran.section("B").error(),
               "строки участка называют разные предыдущие участки: «F» и «A»");
     // B's good row says that its section failed, in --rows only: the section
     // says it once for itself everywhere else.
@@ -119,7 +119,7 @@ TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
               "и «A»");
     EXPECT_TRUE(other.warnings.empty());
     const Ran twoDucts = run(header + "F;;duct;100;200;1\nF;;duct;;200;2\n");
-    EXPECT_EQ(twoDucts.section("F").error, "в участке два воздуховода (duct): строки 2 и 3");
+    EXPECT_EQ(twoDucts.section("F").error(), "в участке два воздуховода (duct): строки 2 и 3");
 }
 
 TEST(NetworkBalancing, MainDirectionResidualsAndDiaphragms) {
@@ -158,7 +158,7 @@ TEST(NetworkBalancing, APathThroughAFailedSectionIsLeftEmpty) {
     const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nA;;elbow\n"
                                  "A1;A;duct;100;200;0\nB;F;duct;100;200;0\n");
     EXPECT_TRUE(ran.section("A").failed());
-    EXPECT_EQ(ran.section("A1").pathError,
+    EXPECT_EQ(ran.section("A1").pathError(),
               "путь от вентилятора идёт через нерассчитанный участок «A»");
     EXPECT_FALSE(ran.section("B").failed());
     EXPECT_TRUE(ran.section("B").pathLoss);
@@ -241,7 +241,7 @@ class Sizing : public testing::TestWithParam<SizingCase> {};
 TEST_P(Sizing, ChoosesTheSmallestStandardSize) {
     const Ran ran = run(header + GetParam().duct);
     EXPECT_EQ(ran.section("F").sizeText, GetParam().size);
-    EXPECT_EQ(ran.section("F").error, GetParam().error);
+    EXPECT_EQ(ran.section("F").error(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
