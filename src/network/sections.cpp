@@ -4,7 +4,6 @@
 #include "route/element.h"
 #include "route/route_columns.h"
 
-#include <unordered_map>
 
 namespace velor::network {
 namespace {
@@ -55,27 +54,24 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     constexpr auto noSection = static_cast<std::uint32_t>(-1);
     std::vector<std::uint32_t> sectionOfRow(input.rows.size(), noSection);
     std::vector<std::uint32_t> counts;
-    {
-        std::unordered_map<std::string_view, std::uint32_t> named;
-        named.reserve(input.rows.size());
-        sections.reserve(input.rows.size()); // untouched room costs no memory
-        for (std::size_t index = 0; index < input.rows.size(); ++index) {
-            const std::string_view name = input.text(index, sectionColumn);
-            if (name.empty()) {
-                unplaced.push_back(index);
-                continue;
-            }
-            const auto [found, added] =
-                named.try_emplace(name, static_cast<std::uint32_t>(sections.size()));
-            if (added) {
-                sections.emplace_back();
-                sections.back().name = name;
-                sections.back().firstLine = input.rows.line(index);
-                counts.push_back(0);
-            }
-            sectionOfRow[index] = found->second;
-            ++counts[found->second];
+    sections.reserve(input.rows.size()); // untouched room costs no memory
+    for (std::size_t index = 0; index < input.rows.size(); ++index) {
+        const std::string_view name = input.text(index, sectionColumn);
+        if (name.empty()) {
+            unplaced.push_back(index);
+            continue;
         }
+        bool added = false;
+        const std::uint32_t found =
+            read.names.findOrAdd(name, static_cast<std::uint32_t>(sections.size()), added);
+        if (added) {
+            sections.emplace_back();
+            sections.back().name = name;
+            sections.back().firstLine = input.rows.line(index);
+            counts.push_back(0);
+        }
+        sectionOfRow[index] = found;
+        ++counts[found];
     }
     // Each section's rows together, in their order.
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);

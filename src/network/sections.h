@@ -2,6 +2,7 @@
 
 #include "network/network_input.h"
 #include "network/network_model.h"
+#include "network/section_names.h"
 
 #include <cstdint>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace velor::network {
 struct ReadSections {
     std::vector<Section> sections;        // in the order they first appear
     std::vector<std::string_view> parentNames; // each section's; empty at the fan
+    SectionNames names;
 };
 
 // unplaced gets the rows without a section, which fail; rows holds what the

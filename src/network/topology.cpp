@@ -1,6 +1,5 @@
 #include "network/topology.h"
 
-#include <unordered_map>
 
 namespace velor::network {
 namespace {
@@ -31,12 +30,8 @@ void reportRings(const std::vector<Section>& sections, std::vector<std::string>&
 } // namespace
 
 Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
-            std::vector<std::uint32_t>& children) {
+            const SectionNames& names, std::vector<std::uint32_t>& children) {
     Tree tree;
-    std::unordered_map<std::string_view, std::size_t> named;
-    named.reserve(sections.size());
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        named.emplace(sections[index].name, index);
 
     std::vector<std::size_t> fans;
     for (std::size_t index = 0; index < sections.size(); ++index) {
@@ -46,12 +41,12 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> pa
             fans.push_back(index);
             continue;
         }
-        const auto parent = named.find(parentName);
-        if (parent == named.end())
+        const std::uint32_t parent = names.find(parentName);
+        if (parent == SectionNames::missing)
             tree.problems.push_back("участок " + quoted(section.name) + ": предыдущий участок " +
                                     quoted(parentName) + " не найден");
         else
-            section.parent = parent->second;
+            section.parent = parent;
     }
     reportRings(sections, tree.problems);
     if (sections.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/network_model.h"
+#include "network/section_names.h"
 
 #include <cstdint>
 #include <span>
@@ -23,6 +24,6 @@ struct Tree {
 // parentNames as the sections give them, children what the sections'
 // children are views of.
 Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
-            std::vector<std::uint32_t>& children);
+            const SectionNames& names, std::vector<std::uint32_t>& children);
 
 } // namespace velor::network

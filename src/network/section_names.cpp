@@ -1,0 +1,61 @@
+#include "network/section_names.h"
+
+#include <functional>
+
+namespace velor::network {
+namespace {
+
+std::uint32_t hashOf(std::string_view name) {
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+} // namespace
+
+// The slot holding the name, or the empty one where it would go.
+std::size_t SectionNames::slotOf(std::string_view name, std::uint32_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.index == missing || (slot.hash == hash && m_names[slot.index] == name))
+            return at;
+    }
+}
+
+void SectionNames::grow() {
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.index == missing)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (m_slots[at].index != missing)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
+std::uint32_t SectionNames::findOrAdd(std::string_view name, std::uint32_t next, bool& added) {
+    const std::uint32_t hash = hashOf(name);
+    std::size_t at = slotOf(name, hash);
+    added = m_slots[at].index == missing;
+    if (!added)
+        return m_slots[at].index;
+    // Kept at most half full, so that a search ends soon.
+    if (2 * (m_names.size() + 1) > m_slots.size()) {
+        grow();
+        at = slotOf(name, hash);
+    }
+    m_slots[at] = {next, hash};
+    if (m_names.size() <= next)
+        m_names.resize(next + 1);
+    m_names[next] = name;
+    return next;
+}
+
+std::uint32_t SectionNames::find(std::string_view name) const {
+    return m_slots[slotOf(name, hashOf(name))].index;
+}
+
+} // namespace velor::network
