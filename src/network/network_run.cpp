@@ -53,7 +53,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     std::vector<std::size_t> unplaced;
     ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
     network.sections = std::move(read.sections);
-    const Tree tree = treeOf(network.sections, read.parentNames, network.lists.children);
+    const Tree tree = treeOf(network.sections, read.parentNames, read.names, network.lists.children);
     if (!tree.problems.empty()) {
         for (const std::string& problem : tree.problems)
             sink.report({0, Diagnostic::Kind::Unusable, "сеть не дерево: " + problem});
