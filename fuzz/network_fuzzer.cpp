@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string table = written([&network](std::FILE* out) {
         velor::network::writeSections(network->sections, network->input, out);
     });
-    const std::string rows = written([&network](std::FILE* out) {
+    const std::string rows = written([&network, &told](std::FILE* out) {
         told.write(network->input, out);
     });
     if (lineEnds(table) < network->sections.size() + 1)
