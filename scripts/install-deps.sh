@@ -13,7 +13,7 @@ build=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     fonts-liberation
-    libcli11-dev libcsv-dev
+    libcli11-dev libcsv-dev libxlsxwriter-dev pkgconf
 )
 package=(dpkg-dev file)
 case "$purpose" in
@@ -25,6 +25,7 @@ test)
         libgtest-dev libbenchmark-dev
         clang libclang-rt-14-dev llvm
         desktop-file-utils appstream lintian
+        python3-openpyxl libreoffice-calc-nogui
     )
     ;;
 *)

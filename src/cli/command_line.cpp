@@ -6,6 +6,7 @@
 #include "cli/route_files.h"
 #include "cli/settings_options.h"
 #include "cli/usage_errors.h"
+#include "cli/workbook_output.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 
@@ -132,6 +133,7 @@ struct Request {
     velor::cli::NetworkRequest network;
     velor::route::TextEncoding encoding = velor::route::TextEncoding::Unknown;
     std::string output;
+    std::string format;
 };
 
 // The element a command line names, if any: only its options are built, the
@@ -171,6 +173,15 @@ void addElements(CLI::App& app, Request& request, std::string_view asked) {
         command->add_flag("--csv", request.csv,
                           "вывести как маршрут из одной строки: заголовок и строка CSV");
     }
+}
+
+// --format of a command that writes a file.
+void addFormat(CLI::App& command, std::string& format) {
+    command
+        .add_option("--format", format,
+                    "csv или xlsx (книга Excel с таблицей, отметками и параметрами расчёта); по "
+                    "умолчанию xlsx для OUT с окончанием .xlsx, иначе csv")
+        ->type_name("");
 }
 
 // --encoding of a command that reads a file.
@@ -224,6 +235,7 @@ void addNetwork(CLI::App& app, velor::cli::NetworkRequest& request) {
                      "файл стандартных размеров, по одному в строке (200, 400x200) вместо "
                      "встроенных")
         ->type_name("FILE");
+    addFormat(*network, request.format);
     addEncoding(*network, request.encoding);
 }
 
@@ -239,6 +251,7 @@ void addRoute(CLI::App& app, Request& request) {
         ->add_option("-o,--output", request.output,
                      "записать результат в файл, а не на стандартный вывод (- — стандартный вывод)")
         ->type_name("OUT");
+    addFormat(*route, request.format);
 }
 
 } // namespace
@@ -310,10 +323,17 @@ int runCommandLine(int argc, char** argv) {
         return velor::cli::UsageError;
     }
     if (app.got_subcommand("network"))
-        return velor::cli::runNetworkFiles(request.network, settings);
-    if (request.element.empty())
-        return velor::cli::runRouteFiles(request.routeFile, request.output, settings,
-                                         request.encoding);
+        return velor::cli::runNetworkFiles(request.network, settings, request.settings.temperature);
+    if (request.element.empty()) {
+        const std::optional<velor::cli::OutputFormat> format =
+            velor::cli::outputFormatOf(request.format, request.output);
+        if (!format)
+            return velor::cli::UsageError;
+        return velor::cli::runRouteFiles(
+            request.routeFile, request.output, *format, settings, request.encoding,
+            velor::cli::reportParameters(settings, request.settings.temperature,
+                                         request.routeFile));
+    }
     if (request.csv)
         return velor::cli::reportFittingAsCsv(request.element, request.given, settings, stdout,
                                               stderr);

@@ -7,6 +7,8 @@
 #include "lookup/number_text.h"
 #include "network/network_output.h"
 #include "network/network_run.h"
+#include "report/network_workbook.h"
+#include "cli/workbook_output.h"
 #include "route/output_failure.h"
 #include "route/with_comma.h"
 
@@ -73,6 +75,62 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
     return network;
 }
 
+// Rows told to two listeners: the CSV's and the workbook's.
+class BothListeners : public network::RowListener {
+public:
+    BothListeners(network::RowListener* first, network::RowListener* second)
+        : m_first(first), m_second(second) {}
+    void start(const network::NetworkInput& input) override {
+        for (network::RowListener* listener : {m_first, m_second})
+            if (listener)
+                listener->start(input);
+    }
+    void row(const network::WorkedRow& row) override {
+        for (network::RowListener* listener : {m_first, m_second})
+            if (listener)
+                listener->row(row);
+    }
+
+private:
+    network::RowListener* m_first;
+    network::RowListener* m_second;
+};
+
+std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
+                                                 const network::NetworkSettings& network) {
+    return {
+        {"Система", std::nullopt,
+         network.system == network::System::Supply ? "нагнетание" : "всасывание", ""},
+        {"Допустимая невязка", network.tolerance, {}, "%"},
+        {"Скорость подбора сечений vmax", network.maxVelocity, {}, "м/с"},
+        {"Ряд размеров", std::nullopt,
+         request.sizes.empty() ? "встроенный (data/duct_sizes.txt)" : request.sizes, ""},
+    };
+}
+
+// A worked network as a workbook; false, said, when it does not fit a sheet
+// or cannot be written.
+bool writtenAsWorkbook(const NetworkRequest& request, const network::WorkedNetwork& worked,
+                       const report::KeptRowNumbers& rows, std::vector<report::Parameter> parameters,
+                       double tolerance) {
+    const std::size_t longest = std::max(worked.sections.size(), worked.input.rows.size());
+    if (longest >= report::sheetRows) {
+        std::fprintf(stderr,
+                     "velor-calc: в сети %zu участков и %zu строк, а лист .xlsx вмещает %zu под "
+                     "заголовком: выведите её в CSV\nСправка: velor-calc --help\n",
+                     worked.sections.size(), worked.input.rows.size(), report::sheetRows - 1);
+        return false;
+    }
+    try {
+        report::writeNetworkWorkbook(request.output, worked, rows, tolerance, parameters);
+    } catch (const route::OutputFailure& failure) {
+        DiagnosticPrinter(request.file, request.output, stderr)
+            .report({0, route::Diagnostic::Kind::WriteFailed, failure.what()});
+        return false;
+    }
+    return true;
+}
+
 // Writes one of the results; false, said, when the output fails.
 template <typename Write>
 bool written(const std::string& name, Stream& output, const Write& write) {
@@ -93,7 +151,12 @@ bool written(const std::string& name, Stream& output, const Write& write) {
 
 } // namespace
 
-int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings) {
+int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings,
+                    const std::string& temperature) {
+    const std::optional<OutputFormat> format = outputFormatOf(request.format, request.output);
+    if (!format)
+        return UsageError;
+    const bool workbook = *format == OutputFormat::Xlsx;
     network::NetworkSettings network;
     try {
         network = settingsOf(request, settings);
@@ -111,8 +174,9 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     std::optional<Stream> in = openInput(request.file);
     if (!in)
         return UsageError;
-    std::optional<Stream> out = openOutput(request.output, in->stream, "сам файл сети");
-    if (!out)
+    std::optional<Stream> out;
+    if (workbook ? !workbookPlaceUsable(request.output, in->stream, "сам файл сети")
+                 : !(out = openOutput(request.output, in->stream, "сам файл сети")))
         return UsageError;
     std::optional<Stream> rows;
     if (!request.rows.empty() && !(rows = openOutput(request.rows, in->stream, "сам файл сети")))
@@ -120,17 +184,24 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
 
     DiagnosticPrinter printer(request.file, request.output, stderr);
     network::WrittenRows writtenRows;
-    const std::optional<network::WorkedNetwork> worked = network::workOutNetwork(
-        in->stream, printer, network, request.encoding, rows ? &writtenRows : nullptr);
+    report::KeptRowNumbers keptRows;
+    BothListeners listeners(rows ? &writtenRows : nullptr, workbook ? &keptRows : nullptr);
+    const std::optional<network::WorkedNetwork> worked =
+        network::workOutNetwork(in->stream, printer, network, request.encoding,
+                                rows || workbook ? &listeners : nullptr);
     if (!worked)
         return UsageError;
     if (rows && !written(request.rows, *rows, [&](std::FILE* stream) {
             writtenRows.write(worked->input, stream);
         }))
         return UsageError;
-    if (!written(request.output, *out, [&worked](std::FILE* stream) {
-            network::writeSections(worked->sections, worked->input, stream);
-        }))
+    if (workbook ? !writtenAsWorkbook(request, *worked, keptRows,
+                                      reportParameters(settings, temperature, request.file,
+                                                       networkParameters(request, network)),
+                                      network.tolerance)
+                 : !written(request.output, *out, [&worked](std::FILE* stream) {
+                       network::writeSections(worked->sections, worked->input, stream);
+                   }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
     printer.summarize(summary);

@@ -16,12 +16,16 @@ struct NetworkRequest {
     std::string tolerance = "10";
     std::string maxVelocity = "6";
     std::string sizes; // a file of the sizes ducts are chosen from
+    std::string format; // of OUT: csv, xlsx, or by its name
     route::TextEncoding encoding = route::TextEncoding::Unknown;
 };
 
 // The network read from FILE ("-": standard input), its section table written
-// to OUT (standard output when empty or "-"), its rows to ROWS when given; the
+// to OUT (standard output when empty or "-"; a workbook with its rows and the
+// main direction's chart when OUT is one), its rows to ROWS when given; the
 // main direction and its loss said on standard error. Returns the exit status.
-int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings);
+// temperature: as --temperature gave it, for a workbook's parameters.
+int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings,
+                    const std::string& temperature = {});
 
 } // namespace velor::cli

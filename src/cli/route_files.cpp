@@ -3,27 +3,86 @@
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
+#include "report/route_workbook.h"
+#include "route/output_failure.h"
+#include "route/csv_route_output.h"
 #include "route/route_run.h"
+#include "route/row_count.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace velor::cli {
+namespace {
 
-int runRouteFiles(const std::string& route, const std::string& output,
-                  const route::Settings& settings, route::TextEncoding encoding) {
+// The route read once to count its rows: a workbook's sheet holds so many, and
+// the user is told before anything is worked out. A route that cannot be read
+// again (a pipe) is read from a copy kept meanwhile. Nothing, said, when the
+// route does not fit or cannot be read.
+std::optional<Stream> countedForSheet(Stream in, const std::string& name,
+                                      route::TextEncoding encoding, std::size_t& counted) {
+    const bool rereadable = std::fseek(in.stream, 0, SEEK_CUR) == 0;
+    File copy(rereadable ? nullptr : std::tmpfile(), std::fclose);
+    if (!rereadable && !copy) {
+        std::fprintf(stderr, "velor-calc: не удалось создать временный файл\n");
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> rows = route::countRows(in.stream, encoding, copy.get());
+    if (!rows) {
+        std::fprintf(stderr, "velor-calc: не удалось прочитать %s\n", name.c_str());
+        return std::nullopt;
+    }
+    if (*rows > report::routeRowsPerSheet) {
+        std::fprintf(stderr,
+                     "velor-calc: в маршруте %zu строк, а лист .xlsx вмещает %zu (1 048 576 "
+                     "строк с заголовком и итогом): выведите его в CSV\nСправка: velor-calc "
+                     "--help\n",
+                     *rows, report::routeRowsPerSheet);
+        return std::nullopt;
+    }
+    counted = *rows;
+    if (copy) {
+        std::FILE* stream = copy.get();
+        in = Stream{std::move(copy), stream};
+    }
+    std::rewind(in.stream);
+    return in;
+}
+
+} // namespace
+
+int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
+                  const route::Settings& settings, route::TextEncoding encoding,
+                  std::vector<report::Parameter> parameters) {
     std::optional<Stream> in = openInput(route);
     if (!in)
         return UsageError;
-    std::optional<Stream> out = openOutput(output, in->stream, "сам маршрут");
-    if (!out)
-        return UsageError;
     DiagnosticPrinter printer(route, output, stderr);
-    const route::RouteSummary summary =
-        route::runRoute(in->stream, out->stream, printer, settings, encoding);
-    if (summary.finished && !closeOutput(*out)) {
-        printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
-        return UsageError;
+    route::RouteSummary summary;
+    std::optional<Stream> out;
+    if (format == OutputFormat::Xlsx) {
+        if (!workbookPlaceUsable(output, in->stream, "сам маршрут"))
+            return UsageError;
+        std::size_t rows = 0;
+        in = countedForSheet(std::move(*in), route, encoding, rows);
+        if (!in)
+            return UsageError;
+        try {
+            report::RouteWorkbook workbook(output, std::move(parameters), rows);
+            summary = route::runRoute(in->stream, workbook, printer, settings, encoding);
+        } catch (const route::OutputFailure& failure) {
+            printer.report({0, route::Diagnostic::Kind::WriteFailed, failure.what()});
+            return UsageError;
+        }
+    } else {
+        out = openOutput(output, in->stream, "сам маршрут");
+        if (!out)
+            return UsageError;
+        summary = route::runRoute(in->stream, out->stream, printer, settings, encoding);
+        if (summary.finished && !closeOutput(*out)) {
+            printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+            return UsageError;
+        }
     }
     if (summary.finished)
         printer.summarize(summary);

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "cli/workbook_output.h"
+#include "report/parameters_sheet.h"
 #include "route/route_row.h"
 #include "route/text_encoding.h"
 
 #include <string>
+#include <vector>
 
 namespace velor::cli {
 
 // `velor-calc route FILE -o OUT`: the route read from FILE ("-" for standard
 // input) and written to OUT (standard output when empty or "-"). OUT is emptied only
-// once it is known not to be the route itself. Returns the exit status.
-int runRouteFiles(const std::string& route, const std::string& output,
-                  const route::Settings& settings, route::TextEncoding encoding);
+// once it is known not to be the route itself; a workbook is written only
+// once the route is worked out, with parameters on its sheet of them.
+// Returns the exit status.
+int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
+                  const route::Settings& settings, route::TextEncoding encoding,
+                  std::vector<report::Parameter> parameters = {});
 
 } // namespace velor::cli

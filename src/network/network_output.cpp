@@ -12,13 +12,6 @@
 namespace velor::network {
 namespace {
 
-// Places each figure of the section table is rounded to.
-constexpr int flowPlaces = 2;
-constexpr int zetaPlaces = 3;
-constexpr int residualPlaces = 1;
-constexpr int sharePlaces = 4;
-constexpr int diameterPlaces = 1;
-
 class Table {
 public:
     Table(const NetworkInput& input, std::FILE* out)
@@ -65,23 +58,6 @@ private:
     route::RouteWriter m_writer;
 };
 
-std::optional<double> zetaSum(const Section& section) {
-    if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
-        return std::nullopt;
-    try {
-        return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
-    } catch (const Failure&) {
-        return std::nullopt; // the section was failed for it before (showable.cpp)
-    }
-}
-
-// The section's own warnings, then its rows'.
-std::vector<std::string> warningsOf(const Section& section) {
-    std::vector<std::string> warnings = section.warnings();
-    warnings.insert(warnings.end(), section.rowWarnings().begin(), section.rowWarnings().end());
-    return warnings;
-}
-
 void writeSection(Table& table, const std::vector<Section>& sections, const Section& section,
                   const std::vector<std::string>& warnings) {
     table.text(section.name);
@@ -113,6 +89,22 @@ void writeSection(Table& table, const std::vector<Section>& sections, const Sect
 }
 
 } // namespace
+
+std::optional<double> zetaSum(const Section& section) {
+    if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
+        return std::nullopt;
+    try {
+        return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+    } catch (const Failure&) {
+        return std::nullopt; // the section was failed for it before (showable.cpp)
+    }
+}
+
+std::vector<std::string> warningsOf(const Section& section) {
+    std::vector<std::string> warnings = section.warnings();
+    warnings.insert(warnings.end(), section.rowWarnings().begin(), section.rowWarnings().end());
+    return warnings;
+}
 
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
                    std::FILE* out) {

@@ -6,6 +6,7 @@
 #include "route/csv_format.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ inline constexpr std::string_view sectionColumns[] = {
     "zeta_sum", "local_loss",       "loss",        "path_loss",   "main",
     "residual", "diaphragm_zeta",   "diaphragm_n", "diaphragm_d", "warning",
     "error"};
+
+// Places each figure of the section table is rounded to, besides those of
+// the route's figures.
+inline constexpr int flowPlaces = 2;
+inline constexpr int zetaPlaces = 3;
+inline constexpr int residualPlaces = 1;
+inline constexpr int sharePlaces = 4;
+inline constexpr int diameterPlaces = 1;
+
+// Σζ = Z/Pд of a section; nothing without both.
+std::optional<double> zetaSum(const Section& section);
+
+// A section's own warnings, then its rows'.
+std::vector<std::string> warningsOf(const Section& section);
 
 // A section's warning column holds its own warnings and its rows'.
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,

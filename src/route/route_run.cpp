@@ -3,11 +3,11 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "route/carry_down.h"
+#include "route/csv_route_output.h"
 #include "route/file_feed.h"
 #include "route/header_columns.h"
 #include "route/output_failure.h"
 #include "route/route_reader.h"
-#include "route/route_writer.h"
 #include "route/row_batches.h"
 #include "route/text_encoding.h"
 #include "route/written_row.h"
@@ -26,7 +26,7 @@ constexpr std::size_t rowsPerBatch = 1024;
 
 class RouteRun : public RouteReader::Rows {
 public:
-    RouteRun(std::FILE* out, DiagnosticSink& sink, const Settings& settings)
+    RouteRun(RouteOutput& out, DiagnosticSink& sink, const Settings& settings)
         : m_out(out), m_sink(sink), m_settings(settings) {}
 
     std::string& nextField() override {
@@ -61,23 +61,19 @@ public:
     void readBy(const RouteReader& reader) { m_reader = &reader; }
 
     RouteSummary finish() {
-        if (!m_unusable && !m_writer)
+        if (!m_unusable && !m_context)
             unusable("в файле нет строки заголовка");
         if (m_unusable)
             return m_summary;
         m_worker->finish([this](RowBatch& worked) { write(worked); });
-        m_writer->flush();
+        m_out.finish(m_summary);
         m_summary.finished = true;
         return m_summary;
     }
 
     // Known once the file's first bytes above ASCII are read: what comes
     // before them is the same in either encoding.
-    void encodeAs(TextEncoding encoding) {
-        m_encoding = encoding;
-        if (m_writer)
-            m_writer->encodeAs(encoding);
-    }
+    void encodeAs(TextEncoding encoding) { m_out.encodeAs(encoding); }
 
     void unusable(std::string message) {
         m_unusable = true;
@@ -91,21 +87,11 @@ private:
             m_unusable = true;
             return;
         }
-        m_context.emplace(RowContext{*columns, CsvFormat(m_reader->delimiter()), m_settings});
-        m_lineEnd = m_reader->lineEnd();
+        m_context.emplace(RowContext{*columns, CsvFormat(m_reader->delimiter()), m_settings,
+                                     m_out.keepsFigures()});
         m_worker.emplace(*m_context);
-        m_writer.emplace(m_out);
-        m_writer->encodeAs(m_encoding);
-        writeHeader();
-    }
-
-    void writeHeader() {
-        std::string& header = m_writer->buffer();
-        if (m_reader->hasByteOrderMark())
-            header += byteOrderMark;
-        appendHeader(header, m_header.names, m_context->format);
-        header += m_lineEnd;
-        m_writer->rowDone();
+        m_out.start({m_header.names, *m_context, m_reader->hasByteOrderMark(),
+                     m_reader->lineEnd()});
     }
 
     // What the row just read takes from the rows above it.
@@ -123,26 +109,29 @@ private:
         for (std::size_t index = 0; index < batch.size(); ++index) {
             const RowBatch::Row& row = batch.row(index);
             RowOutcome& outcome = batch.outcome(index);
-            std::string total;
+            std::optional<double> total;
+            std::string shown;
             if (outcome.workedOut)
-                total = runningTotal(batch, row, outcome);
+                total = runningTotal(batch, row, outcome, shown);
             tell(row.line, outcome);
-            writeRow(batch.fieldsOf(row), outcome, total);
+            m_out.row(batch.fieldsOf(row), outcome, {total, shown});
         }
     }
 
     // The running total joins the rows, so it is worked out here, in order.
-    std::string runningTotal(const RowBatch& batch, const RowBatch::Row& row, RowOutcome& outcome) {
+    std::optional<double> runningTotal(const RowBatch& batch, const RowBatch::Row& row,
+                                       RowOutcome& outcome, std::string& shown) {
         try {
             const double sum = storedAsDouble(static_cast<long double>(m_summary.total) +
                                               outcome.loss.value_or(0));
-            std::string total = figureText(sum, pressurePlaces);
+            shown = figureText(sum, pressurePlaces);
             m_summary.total = sum;
-            return total;
+            return sum;
         } catch (const Failure& failure) {
             outcome.workedOut = false;
             outcome.error = failureText(failure);
             outcome.warnings.clear();
+            outcome.figures.reset();
             outcome.written.clear();
             appendWritten(outcome.written, batch.fieldsOf(row), m_context->columns.width, nullptr,
                           m_context->format);
@@ -164,35 +153,22 @@ private:
         }
     }
 
-    void writeRow(std::span<const std::string> fields, const RowOutcome& outcome,
-                  const std::string& total) {
-        std::string& out = m_writer->buffer();
-        out += outcome.written;
-        appendRowEnd(out, total, outcome.error, outcome.warnings, fields, m_context->columns.width,
-                     m_context->format);
-        out += m_lineEnd;
-        m_writer->rowDone();
-    }
-
     struct Header {
         std::vector<std::string> names;
         std::size_t count = 0;
         bool read = false;
     };
 
-    std::FILE* m_out;
+    RouteOutput& m_out;
     DiagnosticSink& m_sink;
     Settings m_settings;
     const RouteReader* m_reader = nullptr;
     Header m_header;
-    std::string m_lineEnd;
     std::string m_ignored; // the fields of a file that cannot be worked out
     CarryDown m_carry;
     RouteSummary m_summary;
     bool m_unusable = false;
-    TextEncoding m_encoding = TextEncoding::Unknown;
     std::optional<RowContext> m_context; // known from the header on
-    std::optional<RouteWriter> m_writer;
     std::optional<BatchWorker> m_worker; // works on m_context: goes first
 };
 
@@ -200,6 +176,12 @@ private:
 
 RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
                       TextEncoding encoding) {
+    CsvRouteOutput csv(out);
+    return runRoute(in, csv, sink, settings, encoding);
+}
+
+RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
+                      const Settings& settings, TextEncoding encoding) {
     RouteRun run(out, sink, settings);
     try {
         RouteReader reader(run);

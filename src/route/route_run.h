@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/diagnostics.h"
+#include "route/route_output.h"
 #include "route/route_row.h"
 #include "route/text_encoding.h"
 
@@ -13,20 +14,13 @@
 
 namespace velor::route {
 
-struct RouteSummary {
-    // False when the file could not be worked out or the output not written:
-    // a diagnostic said which, and nothing more was done.
-    bool finished = false;
-    double total = 0; // Pa, the last row's total
-    long rows = 0;
-    long failed = 0;
-    long notCounted = 0; // worked out, but without a loss
-    long warned = 0;
-};
-
 // The output is written in the input's encoding: UTF-8, or Windows-1251 as
 // Russian Excel saves CSV. encoding: the input's, or Unknown to tell it from
 // the file (a file that is not UTF-8 is Windows-1251).
+RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
+                      const Settings& settings, TextEncoding encoding = TextEncoding::Unknown);
+
+// The same written as CSV.
 RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
                       TextEncoding encoding = TextEncoding::Unknown);
 

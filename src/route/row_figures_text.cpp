@@ -25,10 +25,26 @@ std::string figureInMessage(double value, int places) {
     }
 }
 
+namespace {
+
+// A rounded figure of at most 15 digits shows exactly its decimal digits, so
+// they are written straight from the integer of the rounding.
+constexpr std::int64_t fifteenDigits = 1'000'000'000'000'000;
+
+} // namespace
+
+double shownFigure(double value, int places) {
+    const std::int64_t steps = roundedSteps(value, places);
+    if (steps <= -fifteenDigits || steps >= fifteenDigits)
+        return roundedTo(value, places);
+    // Both exact in a double: one division rounds to the nearest.
+    double scale = 1;
+    for (int place = 0; place < places; ++place)
+        scale *= 10;
+    return static_cast<double>(steps) / scale;
+}
+
 char* writeFigure(char* at, double value, int places, char separator) {
-    // A rounded figure of at most 15 digits shows exactly its decimal digits,
-    // so they are written straight from the integer of the rounding.
-    constexpr std::int64_t fifteenDigits = 1'000'000'000'000'000;
     const std::int64_t steps = roundedSteps(value, places);
     if (steps <= -fifteenDigits || steps >= fifteenDigits) {
         const std::string shown = displayText(roundedTo(value, places));

@@ -29,6 +29,10 @@ std::string figureInMessage(double value, int places);
 inline constexpr std::size_t figureRoom = 32;
 char* writeFigure(char* at, double value, int places, char separator);
 
+// The number a figure written with these places stands for: the double
+// nearest its decimal digits. Throws velor::FloatError as writeFigure does.
+double shownFigure(double value, int places);
+
 struct FigureTexts {
     std::string coefficient;
     std::string velocity;

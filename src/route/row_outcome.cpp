@@ -41,6 +41,7 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     outcome.error.clear();
     outcome.warnings.clear();
     outcome.written.clear();
+    outcome.figures.reset();
     const std::size_t width = context.columns.width;
     std::optional<RowFigures> figures;
     try {
@@ -49,7 +50,8 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
         texts.carriedFlow = input.carriedFlow;
         texts.carriedSize = input.carriedSize;
         figures = workOut(texts, context.settings);
-        appendWritten(outcome.written, input.fields, width, &*figures, context.format);
+        if (!context.keepFigures)
+            appendWritten(outcome.written, input.fields, width, &*figures, context.format);
     } catch (const RowError& failure) {
         outcome.error = failure.what();
     } catch (const Failure& failure) {
@@ -57,7 +59,8 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     }
     if (!outcome.error.empty()) {
         outcome.written.clear();
-        appendWritten(outcome.written, input.fields, width, nullptr, context.format);
+        if (!context.keepFigures)
+            appendWritten(outcome.written, input.fields, width, nullptr, context.format);
         return;
     }
     outcome.loss = figures->loss;
@@ -65,6 +68,8 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     if (!figures->lossNeeds.empty())
         outcome.warnings.push_back(lossNotCounted(figures->lossNeeds));
     outcome.workedOut = true;
+    if (context.keepFigures)
+        outcome.figures = std::move(figures);
 }
 
 } // namespace velor::route

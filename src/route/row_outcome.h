@@ -38,6 +38,9 @@ struct RowContext {
     ColumnPlaces columns;
     CsvFormat format;
     Settings settings;
+    // The rows' figures kept as numbers (RowOutcome::figures) for an output
+    // that writes them as such, instead of as CSV text.
+    bool keepFigures = false;
 };
 
 struct RowInput {
@@ -54,8 +57,11 @@ struct RowOutcome {
     std::vector<std::string> warnings;
     // The row as it is written, up to its total: the input fields (as many as
     // the header has) and the figures from the coefficient to the loss, each
-    // followed by the delimiter.
+    // followed by the delimiter. Empty when the figures are kept instead.
     std::string written;
+    // With RowContext::keepFigures, a worked-out row's figures; their warnings
+    // are the outcome's.
+    std::optional<RowFigures> figures;
 };
 
 // The row's fields without the empty ones at its end: spreadsheets pad rows

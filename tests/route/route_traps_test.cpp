@@ -1,6 +1,6 @@
 #include "route/route_run.h"
 #include "support/case_name.h"
-#include "support/route_output.h"
+#include "support/written_route.h"
 #include "support/route_run_over.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ class Trap : public testing::TestWithParam<TrapCase> {};
 TEST_P(Trap, IsToldInTheRow) {
     const TrapCase& trap = GetParam();
     const RouteRunOver ran = runRouteOver(header + trap.rows);
-    const RouteOutput output(ran.out);
+    const WrittenRoute output(ran.out);
     const auto row = output.row(output.rowCount());
     EXPECT_EQ(row.at("coefficient"), trap.coefficient);
     EXPECT_EQ(row.at("loss"), trap.loss);

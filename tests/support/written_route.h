@@ -8,9 +8,9 @@
 
 // A route's output read back the way routes are read: each row's fields by
 // the header's names.
-class RouteOutput : public velor::route::RouteReader::Rows {
+class WrittenRoute : public velor::route::RouteReader::Rows {
 public:
-    explicit RouteOutput(const std::string& written) {
+    explicit WrittenRoute(const std::string& written) {
         velor::route::RouteReader reader(*this);
         reader.feed(written);
         reader.finish();

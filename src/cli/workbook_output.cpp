@@ -1,0 +1,107 @@
+#include "cli/workbook_output.h"
+
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/with_comma.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace velor::cli {
+namespace {
+
+bool endsWithXlsx(const std::string& name) {
+    constexpr std::string_view extension = ".xlsx";
+    if (name.size() < extension.size())
+        return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      [](char wanted, char given) {
+                          return wanted == std::tolower(static_cast<unsigned char>(given));
+                      });
+}
+
+std::optional<double> numberOf(const std::string& text) {
+    try {
+        return parseNumber(route::WithComma(text));
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char shown[16];
+    std::strftime(shown, sizeof shown, "%d.%m.%Y", &local);
+    return shown;
+}
+
+} // namespace
+
+std::optional<OutputFormat> outputFormatOf(const std::string& format, const std::string& output) {
+    OutputFormat chosen = OutputFormat::Csv;
+    if (format == "xlsx" || (format.empty() && endsWithXlsx(output)))
+        chosen = OutputFormat::Xlsx;
+    else if (!format.empty() && format != "csv") {
+        std::fprintf(stderr,
+                     "velor-calc: --format: ожидается csv или xlsx, а не «%s»\nСправка: "
+                     "velor-calc --help\n",
+                     format.c_str());
+        return std::nullopt;
+    }
+    if (chosen == OutputFormat::Xlsx && (output.empty() || output == "-")) {
+        std::fprintf(stderr, "velor-calc: книга .xlsx пишется только в файл: укажите -o "
+                             "ФАЙЛ.xlsx\nСправка: velor-calc --help\n");
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char* inputIs) {
+    struct stat given {};
+    struct stat read {};
+    const bool existed = stat(output.c_str(), &given) == 0;
+    if (existed && fstat(fileno(input), &read) == 0 && S_ISREG(read.st_mode) &&
+        given.st_dev == read.st_dev && given.st_ino == read.st_ino) {
+        std::fprintf(stderr, "velor-calc: %s — это %s: выберите другой файл\n", output.c_str(),
+                     inputIs);
+        return false;
+    }
+    // Opened for appending, which changes nothing in a file that is there.
+    std::FILE* probe = std::fopen(output.c_str(), "ab");
+    if (!probe) {
+        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n", output.c_str());
+        return false;
+    }
+    std::fclose(probe);
+    if (!existed)
+        std::remove(output.c_str());
+    return true;
+}
+
+std::vector<report::Parameter> reportParameters(const route::Settings& settings,
+                                                const std::string& temperature,
+                                                const std::string& input,
+                                                std::vector<report::Parameter> own) {
+    std::vector<report::Parameter> parameters;
+    parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³"});
+    parameters.push_back({"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с"});
+    parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
+    if (const std::optional<double> celsius = numberOf(temperature))
+        parameters.push_back({"Температура воздуха", celsius, {}, "°C"});
+    else
+        parameters.push_back({"Температура воздуха", std::nullopt,
+                              "не задана: ρ и ν выше; строка со своей температурой — по ней", ""});
+    parameters.insert(parameters.end(), own.begin(), own.end());
+    parameters.push_back(
+        {"Исходный файл", std::nullopt, input == "-" ? "стандартный ввод" : input, ""});
+    parameters.push_back({"Дата расчёта", std::nullopt, today(), ""});
+    parameters.push_back({"Программа", std::nullopt, std::string("Velor ") + VELOR_VERSION, ""});
+    return parameters;
+}
+
+} // namespace velor::cli

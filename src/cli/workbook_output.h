@@ -1,0 +1,36 @@
+#pragma once
+
+#include "report/parameters_sheet.h"
+#include "route/route_row.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// An output written as an .xlsx workbook rather than CSV: asked for by
+// --format, or by the output's name.
+
+namespace velor::cli {
+
+enum class OutputFormat { Csv, Xlsx };
+
+// --format as given ("csv", "xlsx"; empty: by the name, a workbook for a name
+// ending in .xlsx). Nothing, said on standard error, for any other format or a
+// workbook asked for on standard output.
+std::optional<OutputFormat> outputFormatOf(const std::string& format, const std::string& output);
+
+// Whether a workbook may be written to output once the input is worked out:
+// it is not the input (inputIs says what that is, in the message) and its
+// place can be written. Nothing is left there by asking. Said when not.
+bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char* inputIs);
+
+// What every report's figures depend on: the air, the walls, then what the
+// command adds of its own, the input file, the day. temperature: as
+// --temperature gave it, empty when not given.
+std::vector<report::Parameter> reportParameters(const route::Settings& settings,
+                                                const std::string& temperature,
+                                                const std::string& input,
+                                                std::vector<report::Parameter> own = {});
+
+} // namespace velor::cli

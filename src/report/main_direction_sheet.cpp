@@ -1,0 +1,85 @@
+#include "report/main_direction_sheet.h"
+
+#include "report/sheet_writer.h"
+#include "route/output_failure.h"
+#include "route/row_figures_text.h"
+
+namespace velor::report {
+namespace {
+
+constexpr const char* sheetName = "Магистраль";
+
+void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last, double loss) {
+    lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_LINE);
+    if (!chart)
+        throw route::OutputFailure("не удалось добавить диаграмму книги .xlsx");
+    lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+    if (!series)
+        throw route::OutputFailure("не удалось добавить ряд диаграммы книги .xlsx");
+    chart_series_set_categories(series, sheetName, 1, 0, last, 0);
+    chart_series_set_values(series, sheetName, 1, 1, last, 1);
+    chart_series_set_name(series, "ΣΔP, Па");
+    chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
+    const std::string title =
+        "Потери давления по магистрали: " + route::figureText(loss, route::pressurePlaces) + " Па";
+    chart_title_set_name(chart, title.c_str());
+    chart_axis_set_name(chart->x_axis, "Участки магистрали от вентилятора");
+    chart_axis_set_name(chart->y_axis, "Па");
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    lxw_chart_options placement{};
+    placement.x_scale = 1.6;
+    placement.y_scale = 1.4;
+    check(worksheet_insert_chart_opt(sheet, 1, 3, chart, &placement));
+}
+
+} // namespace
+
+std::vector<std::size_t> mainDirectionOf(const std::vector<network::Section>& sections) {
+    std::vector<std::size_t> path;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        if (sections[index].parent == network::none && sections[index].main) {
+            path.push_back(index);
+            break;
+        }
+    }
+    while (!path.empty()) {
+        const network::Section& section = sections[path.back()];
+        const std::size_t before = path.size();
+        for (const std::uint32_t child : section.children) {
+            if (sections[child].main) {
+                path.push_back(child);
+                break;
+            }
+        }
+        if (path.size() == before)
+            break;
+    }
+    return path;
+}
+
+void writeMainDirection(Workbook& book, CellStyles& styles,
+                        const network::WorkedNetwork& network) {
+    lxw_worksheet* sheet = book.addSheet(sheetName);
+    SheetWriter cells(sheet, styles({}));
+    cells.nextRow();
+    lxw_format* heading = styles({.bold = true});
+    cells.text(0, "Участок", heading);
+    cells.text(1, "ΣΔP, Па", heading);
+    cells.fits(1, 11);
+    const std::vector<std::size_t> path = mainDirectionOf(network.sections);
+    lxw_format* figure = styles({.places = route::pressurePlaces});
+    for (const std::size_t index : path) {
+        const network::Section& section = network.sections[index];
+        cells.nextRow();
+        cells.text(0, section.name, styles({}));
+        cells.number(1,
+                     section.pathLoss ? route::shownFigure(*section.pathLoss, route::pressurePlaces)
+                                      : noFigure,
+                     figure);
+    }
+    if (!path.empty())
+        addChart(book, sheet, cells.row(), network.summary.mainLoss);
+    cells.setWidths();
+}
+
+} // namespace velor::report

@@ -1,0 +1,154 @@
+#include "report/network_workbook.h"
+
+#include "network/network_output.h"
+#include "report/main_direction_sheet.h"
+#include "report/sheet_writer.h"
+#include "route/row_figures_text.h"
+#include "route/written_row.h"
+
+#include <iterator>
+
+namespace velor::report {
+namespace {
+
+// The section table under the classic headings, column for column as the CSV
+// writes it.
+constexpr std::string_view sectionHeadings[] = {
+    "№ участка",  "Предыдущий",     "L, м³/ч",     "Размер, мм",       "l, м",
+    "v, м/с",     "Pд, Па",         "λ",           "R, Па/м",          "R·l, Па",
+    "Σζ",         "Z, Па",          "R·l+Z, Па",   "ΣΔP, Па",          "Магистраль",
+    "Невязка, %", "Диафрагма ζд",   "Диафрагма n", "Диафрагма d, мм", "Предупреждение",
+    "Ошибка"};
+static_assert(std::size(sectionHeadings) == std::size(network::sectionColumns));
+
+constexpr double figureWidth = 11;
+
+double shown(const std::optional<double>& value, int places) {
+    return value ? route::shownFigure(*value, places) : noFigure;
+}
+
+std::optional<double> lengthOf(std::string_view text) {
+    return text.empty() ? std::nullopt : network::numberOf(text);
+}
+
+class SectionSheet {
+public:
+    SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
+        : m_styles(styles), m_cells(book.addSheet("Участки"), styles({})),
+          m_tolerance(tolerance) {
+        m_cells.nextRow();
+        lxw_format* heading = styles({.bold = true, .wrap = true});
+        for (std::size_t column = 0; column < std::size(sectionHeadings); ++column) {
+            const auto at = static_cast<lxw_col_t>(column);
+            m_cells.text(at, sectionHeadings[column], heading);
+            if (column >= 2 && column < 19)
+                m_cells.fits(at, figureWidth);
+        }
+        m_cells.filter(static_cast<lxw_row_t>(sections),
+                       static_cast<lxw_col_t>(std::size(sectionHeadings) - 1));
+    }
+
+    void write(const std::vector<network::Section>& sections, const network::Section& section) {
+        m_cells.nextRow();
+        const std::string warnings = route::joined(network::warningsOf(section));
+        const std::string& error = section.failed() ? section.error() : section.pathError();
+        CellStyle look{.fill = !error.empty()      ? Fill::Error
+                               : !warnings.empty() ? Fill::Warning
+                                                   : Fill::None,
+                       .bold = section.main};
+        const auto text = [&](lxw_col_t column, std::string_view value) {
+            m_cells.text(column, value, m_styles(look));
+        };
+        const auto figure = [&](lxw_col_t column, double value, int places, bool red = false) {
+            CellStyle style = look;
+            style.places = places;
+            style.red = red;
+            m_cells.number(column, value, m_styles(style));
+        };
+        const bool worked = !section.failed();
+        const auto own = [worked](const std::optional<double>& value, int places) {
+            return worked ? shown(value, places) : noFigure;
+        };
+        text(0, section.name);
+        text(1, section.parent == network::none ? std::string_view()
+                                                : sections[section.parent].name);
+        figure(2, shown(section.flow, network::flowPlaces), network::flowPlaces);
+        text(3, section.sizeText);
+        if (const std::optional<double> length = lengthOf(section.lengthText))
+            figure(4, *length, asIs);
+        else
+            text(4, section.lengthText);
+        figure(5, own(section.velocity, route::velocityPlaces), route::velocityPlaces);
+        figure(6, own(section.dynamicPressure, route::pressurePlaces), route::pressurePlaces);
+        figure(7, own(section.frictionFactor, route::frictionFactorPlaces),
+               route::frictionFactorPlaces);
+        figure(8, own(section.friction, route::frictionPlaces), route::frictionPlaces);
+        figure(9, own(section.frictionLoss, route::pressurePlaces), route::pressurePlaces);
+        figure(10, own(network::zetaSum(section), network::zetaPlaces), network::zetaPlaces);
+        figure(11, own(section.localLoss, route::pressurePlaces), route::pressurePlaces);
+        figure(12, own(section.loss, route::pressurePlaces), route::pressurePlaces);
+        figure(13, own(section.pathLoss, route::pressurePlaces), route::pressurePlaces);
+        figure(14, section.main ? 1 : noFigure, asIs);
+        const double residual = shown(section.residual, network::residualPlaces);
+        figure(15, residual, network::residualPlaces, residual > m_tolerance);
+        figure(16, shown(section.diaphragmZeta, network::zetaPlaces), network::zetaPlaces);
+        figure(17, shown(section.diaphragmShare, network::sharePlaces), network::sharePlaces);
+        figure(18, shown(section.diaphragmDiameter, network::diameterPlaces),
+               network::diameterPlaces);
+        text(19, warnings);
+        text(20, error);
+    }
+
+    void finish() {
+        m_cells.finish();
+    }
+
+private:
+    CellStyles& m_styles;
+    SheetWriter m_cells;
+    double m_tolerance;
+};
+
+void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& input,
+               const KeptRowNumbers& kept) {
+    RowSheet sheet(book, styles, "Элементы", input.header, input.columns, kept.rows().size());
+    std::vector<std::string> scratch;
+    for (std::size_t index = 0; index < kept.rows().size(); ++index) {
+        const KeptRowNumbers::Row& row = kept.rows()[index];
+        sheet.row(input.rows.fields(index, scratch), row.numbers, row.error, row.warnings);
+    }
+    sheet.finish();
+}
+
+} // namespace
+
+void KeptRowNumbers::start(const network::NetworkInput& input) {
+    m_rows.assign(input.rows.size(), Row{});
+}
+
+void KeptRowNumbers::row(const network::WorkedRow& worked) {
+    Row& row = m_rows[worked.index];
+    row.numbers = rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
+    row.error = worked.error;
+    row.warnings = route::joined(*worked.warnings);
+    if (!worked.sectionFailed.empty())
+        (row.warnings += row.warnings.empty() ? "" : "; ") += worked.sectionFailed;
+}
+
+void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork& network,
+                          const KeptRowNumbers& rows, double tolerance,
+                          const std::vector<Parameter>& parameters) {
+    Workbook book(path);
+    CellStyles styles(book);
+    SectionSheet sections(book, styles, tolerance, network.sections.size());
+    for (const network::Section& section : network.sections)
+        sections.write(network.sections, section);
+    sections.finish();
+    writeRows(book, styles, network.input, rows);
+    writeMainDirection(book, styles, network);
+    writeParameters(book, styles, parameters);
+    book.describe("Аэродинамический расчёт сети воздуховодов", "Аэродинамический расчёт");
+    book.close();
+}
+
+} // namespace velor::report

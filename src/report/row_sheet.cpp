@@ -1,0 +1,145 @@
+#include "report/row_sheet.h"
+
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
+#include "route/row_figures_text.h"
+#include "route/with_comma.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velor::report {
+namespace {
+
+// The input columns that hold numbers: written as numbers where they read as one.
+constexpr std::string_view numberColumns[] = {"flow",      "length", "angle",       "n",   "radius",
+                                              "c",         "zeta",   "roughness",   "dp",
+                                              "temperature", "vmax"};
+
+// The computed figures' places, in the order of RowNumbers.
+constexpr std::array<int, 7> figurePlaces = {
+    asIs,
+    route::velocityPlaces,
+    route::pressurePlaces,
+    route::frictionFactorPlaces,
+    route::frictionPlaces,
+    route::pressurePlaces,
+    route::pressurePlaces};
+
+constexpr double figureWidth = 11;
+constexpr lxw_col_t totalColumn = 6; // among the computed columns
+constexpr lxw_col_t errorColumn = 7;
+constexpr lxw_col_t warningColumn = 8;
+
+double shown(const std::optional<double>& value, int places) {
+    return value ? route::shownFigure(*value, places) : noFigure;
+}
+
+// A number as a cell holds it; nothing for a text that reads as none.
+std::optional<double> numberIn(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return parseNumber(route::WithComma(text));
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total) {
+    RowNumbers numbers;
+    if (!figures)
+        return numbers;
+    if (!figures->fitting.coefficient.empty())
+        numbers.coefficient = numberIn(figures->fitting.coefficient).value_or(noFigure);
+    numbers.velocity = shown(figures->velocity, route::velocityPlaces);
+    numbers.dynamicPressure = shown(figures->dynamicPressure, route::pressurePlaces);
+    numbers.frictionFactor = shown(figures->frictionFactor, route::frictionFactorPlaces);
+    numbers.friction = shown(figures->friction, route::frictionPlaces);
+    numbers.loss = shown(figures->loss, route::pressurePlaces);
+    numbers.total = shown(total, route::pressurePlaces);
+    return numbers;
+}
+
+RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
+                   std::span<const std::string> header, const route::ColumnPlaces& columns,
+                   std::size_t rows)
+    : m_styles(styles), m_cells(book.addSheet(name), styles({})), m_width(columns.width),
+      m_numberColumn(columns.width, false) {
+    for (const std::string_view column : numberColumns) {
+        const std::size_t place = columns.place[*route::inputColumnNamed(column)];
+        if (place < m_width)
+            m_numberColumn[place] = true;
+    }
+    for (const Fill fill : {Fill::None, Fill::Error, Fill::Warning}) {
+        Looks& looks = m_looks[static_cast<int>(fill)];
+        looks.text = styles({.fill = fill});
+        looks.number = styles({.places = asIs, .fill = fill});
+        for (std::size_t figure = 0; figure < figurePlaces.size(); ++figure)
+            looks.figures[figure] = styles({.places = figurePlaces[figure], .fill = fill});
+    }
+    lxw_format* heading = styles({.bold = true, .wrap = true});
+    m_cells.nextRow();
+    for (std::size_t column = 0; column < header.size(); ++column)
+        m_cells.text(static_cast<lxw_col_t>(column), header[column], heading);
+    const auto computed = static_cast<lxw_col_t>(m_width);
+    for (std::size_t column = 0; column < std::size(computedHeadings); ++column) {
+        m_cells.text(computed + static_cast<lxw_col_t>(column), computedHeadings[column], heading);
+        if (column < figurePlaces.size())
+            m_cells.fits(computed + static_cast<lxw_col_t>(column), figureWidth);
+    }
+    m_cells.filter(static_cast<lxw_row_t>(rows),
+                   computed + static_cast<lxw_col_t>(std::size(computedHeadings) - 1));
+}
+
+void RowSheet::row(std::span<const std::string> fields, const RowNumbers& numbers,
+                   std::string_view error, std::string_view warnings) {
+    m_cells.nextRow();
+    ++m_rows;
+    const Fill fill = !error.empty()      ? Fill::Error
+                      : !warnings.empty() ? Fill::Warning
+                                          : Fill::None;
+    const Looks& looks = m_looks[static_cast<int>(fill)];
+    for (std::size_t place = 0; place < m_width; ++place) {
+        const std::string_view text = place < fields.size() ? fields[place] : std::string_view();
+        const auto column = static_cast<lxw_col_t>(place);
+        const std::optional<double> number =
+            m_numberColumn[place] ? numberIn(text) : std::nullopt;
+        if (number)
+            m_cells.number(column, *number, looks.number);
+        else
+            m_cells.text(column, text, looks.text);
+    }
+    const auto computed = static_cast<lxw_col_t>(m_width);
+    const double figures[] = {numbers.coefficient,    numbers.velocity, numbers.dynamicPressure,
+                              numbers.frictionFactor, numbers.friction, numbers.loss,
+                              numbers.total};
+    for (std::size_t figure = 0; figure < std::size(figures); ++figure)
+        m_cells.number(computed + static_cast<lxw_col_t>(figure), figures[figure],
+                       looks.figures[figure]);
+    m_cells.text(computed + errorColumn, error, looks.text);
+    m_cells.text(computed + warningColumn, warnings, looks.text);
+    const std::span<const std::string> given = route::withoutTrailingEmpty(fields);
+    for (std::size_t place = m_width; place < given.size(); ++place)
+        m_cells.text(computed + warningColumn + static_cast<lxw_col_t>(place - m_width + 1),
+                     given[place], looks.text);
+}
+
+void RowSheet::totals(double total, long failed, long warned) {
+    m_cells.nextRow();
+    m_cells.text(0, "Итого", m_styles({.bold = true}));
+    const auto computed = static_cast<lxw_col_t>(m_width);
+    m_cells.number(computed + totalColumn, route::shownFigure(total, route::pressurePlaces),
+                   m_styles({.places = route::pressurePlaces, .bold = true}));
+    lxw_format* count = m_styles({.bold = true, .numberFormat = "\"строк: \"0"});
+    m_cells.number(computed + errorColumn, static_cast<double>(failed), count);
+    m_cells.number(computed + warningColumn, static_cast<double>(warned), count);
+}
+
+void RowSheet::finish() {
+    m_cells.finish();
+}
+
+} // namespace velor::report

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "report/cell_styles.h"
+#include "report/sheet_writer.h"
+#include "report/workbook.h"
+#include "route/route_columns.h"
+#include "route/route_row.h"
+#include "route/row_outcome.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A sheet of route rows, a route's or a network's: the input columns under
+// the file's own names, then the computed figures as numbers under Russian
+// headings with units, each shown to the places the CSV rounds it to. A row
+// that failed is filled red, one with a warning yellow.
+
+namespace velor::report {
+
+// A row's computed figures as the CSV shows them; noFigure where it shows none.
+struct RowNumbers {
+    double coefficient = noFigure;
+    double velocity = noFigure;
+    double dynamicPressure = noFigure;
+    double frictionFactor = noFigure;
+    double friction = noFigure;
+    double loss = noFigure;
+    double total = noFigure;
+};
+
+// figures: nothing for a row that failed.
+RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
+
+// The headings of the computed columns, in their order.
+inline constexpr std::string_view computedHeadings[] = {
+    "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",    "λ", "R, Па/м", "Z, Па",
+    "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
+static_assert(std::size(computedHeadings) == std::size(route::computedColumns));
+
+class RowSheet {
+public:
+    // rows: how many rows will be written, for the filter over them.
+    RowSheet(Workbook& book, CellStyles& styles, const char* name,
+             std::span<const std::string> header, const route::ColumnPlaces& columns,
+             std::size_t rows);
+
+    // fields: the row as the file gave it; warnings joined as the CSV joins them.
+    void row(std::span<const std::string> fields, const RowNumbers& numbers,
+             std::string_view error, std::string_view warnings);
+    // A bold line under the rows: a label under the first column, the total
+    // under Σ ΔP, and how many rows failed and warned under their columns.
+    void totals(double total, long failed, long warned);
+    // The rows written so far, the heading not counted.
+    std::size_t rows() const { return m_rows; }
+    // Widths and the frozen heading; nothing is written after.
+    void finish();
+
+private:
+    CellStyles& m_styles;
+    SheetWriter m_cells;
+    std::size_t m_width;              // the header's columns
+    std::vector<bool> m_numberColumn; // of the header's, those that hold numbers
+    std::size_t m_rows = 0;
+    // Per fill: the formats of a text, an input number, each computed figure.
+    struct Looks {
+        lxw_format* text;
+        lxw_format* number;
+        lxw_format* figures[7];
+    };
+    Looks m_looks[3];
+};
+
+} // namespace velor::report

@@ -1,0 +1,55 @@
+#include "report/sheet_writer.h"
+
+#include "route/output_failure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velor::report {
+
+void SheetWriter::nextRow() {
+    if (m_row + 1 >= sheetRows)
+        throw route::OutputFailure("строк больше, чем вмещает лист .xlsx");
+    ++m_row;
+}
+
+void SheetWriter::text(lxw_col_t column, std::string_view text, lxw_format* format) {
+    if (text.empty()) {
+        if (format != m_blank)
+            check(worksheet_write_blank(m_sheet, m_row, column, format));
+        return;
+    }
+    m_cell = cellText(text);
+    check(worksheet_write_string(m_sheet, m_row, column, m_cell.c_str(), format));
+    fits(column, widthFor(m_cell));
+}
+
+void SheetWriter::number(lxw_col_t column, double number, lxw_format* format) {
+    if (std::isnan(number))
+        return text(column, {}, format);
+    check(worksheet_write_number(m_sheet, m_row, column, number, format));
+}
+
+void SheetWriter::fits(lxw_col_t column, double width) {
+    if (column >= m_widths.size())
+        m_widths.resize(column + 1, 0);
+    m_widths[column] = std::max(m_widths[column], width);
+}
+
+void SheetWriter::setWidths() {
+    for (std::size_t column = 0; column < m_widths.size(); ++column) {
+        const auto at = static_cast<lxw_col_t>(column);
+        check(worksheet_set_column(m_sheet, at, at, std::max(m_widths[column], 6.0), nullptr));
+    }
+}
+
+void SheetWriter::filter(lxw_row_t lastRow, lxw_col_t lastColumn) {
+    check(worksheet_autofilter(m_sheet, 0, 0, std::max<lxw_row_t>(lastRow, 1), lastColumn));
+}
+
+void SheetWriter::finish() {
+    setWidths();
+    worksheet_freeze_panes(m_sheet, 1, 0);
+}
+
+} // namespace velor::report

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "report/workbook.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Cells written into a sheet a row at a time, from the heading down, with the
+// columns made wide enough for what they hold; empty cells written only where
+// their format shows (a fill).
+
+namespace velor::report {
+
+// A number cell left empty.
+inline constexpr double noFigure = std::numeric_limits<double>::quiet_NaN();
+
+class SheetWriter {
+public:
+    SheetWriter(lxw_worksheet* sheet, lxw_format* blank) : m_sheet(sheet), m_blank(blank) {}
+
+    // Starts the next row; the first is the heading's.
+    void nextRow();
+    // The row being written: 0 for the heading.
+    lxw_row_t row() const { return m_row; }
+    void text(lxw_col_t column, std::string_view text, lxw_format* format);
+    // A NaN is an empty cell.
+    void number(lxw_col_t column, double number, lxw_format* format);
+    // A column at least this wide, in characters.
+    void fits(lxw_col_t column, double width);
+    // A filter over the heading and the rows under it up to lastRow: set
+    // before the rows are written, as they go out once written.
+    void filter(lxw_row_t lastRow, lxw_col_t lastColumn);
+    // The columns as wide as they need.
+    void setWidths();
+    // The widths, the heading frozen.
+    void finish();
+
+private:
+    lxw_worksheet* m_sheet;
+    lxw_format* m_blank; // the format of cells that need not be written when empty
+    lxw_row_t m_row = static_cast<lxw_row_t>(-1);
+    std::vector<double> m_widths;
+    std::string m_cell;
+};
+
+} // namespace velor::report

@@ -1,0 +1,82 @@
+#include "report/workbook.h"
+
+#include "route/output_failure.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace velor::report {
+
+void check(lxw_error error) {
+    if (error != LXW_NO_ERROR)
+        throw route::OutputFailure(lxw_strerror(error));
+}
+
+Workbook::Workbook(const std::string& path) {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
+    m_book = workbook_new_opt(path.c_str(), &options);
+    if (!m_book)
+        throw route::OutputFailure("не удалось начать книгу .xlsx");
+}
+
+Workbook::~Workbook() {
+    if (m_book)
+        lxw_workbook_free(m_book);
+}
+
+lxw_worksheet* Workbook::addSheet(const char* name) {
+    lxw_worksheet* sheet = workbook_add_worksheet(m_book, name);
+    if (!sheet)
+        throw route::OutputFailure("не удалось добавить лист книги .xlsx");
+    return sheet;
+}
+
+lxw_format* Workbook::addFormat() {
+    lxw_format* format = workbook_add_format(m_book);
+    if (!format)
+        throw route::OutputFailure("не удалось добавить формат книги .xlsx");
+    return format;
+}
+
+void Workbook::describe(const std::string& title, const std::string& subject) {
+    const std::string program = std::string("Velor ") + VELOR_VERSION;
+    lxw_doc_properties properties{};
+    properties.title = const_cast<char*>(title.c_str());
+    properties.subject = const_cast<char*>(subject.c_str());
+    properties.comments = const_cast<char*>(program.c_str());
+    properties.created = std::time(nullptr);
+    check(workbook_set_properties(m_book, &properties));
+    check(workbook_set_custom_property_string(m_book, "Программа", program.c_str()));
+}
+
+void Workbook::close() {
+    lxw_workbook* book = m_book;
+    m_book = nullptr; // freed by closing, whatever it returns
+    check(workbook_close(book));
+}
+
+std::string cellText(std::string_view text) {
+    constexpr std::size_t cellCharacters = 32767;
+    std::string cell;
+    cell.reserve(text.size());
+    std::size_t characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool starts = (byte & 0xC0) != 0x80; // not a UTF-8 continuation byte
+        if (starts && ++characters > cellCharacters)
+            break;
+        cell += byte < 0x20 && c != '\t' && c != '\n' && c != '\r' ? '?' : c;
+    }
+    return cell;
+}
+
+double widthFor(std::string_view text) {
+    const auto characters = static_cast<double>(
+        std::count_if(text.begin(), text.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::clamp(characters + 2, 6.0, 60.0);
+}
+
+} // namespace velor::report

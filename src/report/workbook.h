@@ -1,0 +1,49 @@
+#pragma once
+
+#include <xlsxwriter.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// An .xlsx workbook written by libxlsxwriter, a row at a time (its
+// constant-memory mode: rows go to temporary files as they are written, so a
+// sheet of a million rows takes little memory). The file itself is written
+// only by close(): a workbook dropped before it leaves nothing behind. Any
+// failure throws route::OutputFailure with libxlsxwriter's reason.
+
+namespace velor::report {
+
+// The rows a sheet holds, its heading among them.
+inline constexpr std::size_t sheetRows = LXW_ROW_MAX;
+
+class Workbook {
+public:
+    explicit Workbook(const std::string& path);
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    lxw_workbook* get() { return m_book; }
+    lxw_worksheet* addSheet(const char* name);
+    lxw_format* addFormat();
+    // The document's title, what it is about, and the program that wrote it.
+    void describe(const std::string& title, const std::string& subject);
+    void close();
+
+private:
+    lxw_workbook* m_book = nullptr;
+};
+
+// Throws route::OutputFailure for anything but success.
+void check(lxw_error error);
+
+// A text as a cell may hold it: characters XML cannot carry shown as "?",
+// and no more than a cell's 32 767 characters.
+std::string cellText(std::string_view text);
+
+// A column's width, in characters, that shows a text of this many bytes of
+// UTF-8 without cutting it, within reason.
+double widthFor(std::string_view text);
+
+} // namespace velor::report
