@@ -16,6 +16,10 @@ std::string placesFormat(int places) {
 } // namespace
 
 lxw_format* CellStyles::operator()(const CellStyle& style) {
+    // A format like the default one is looked up by all its properties at
+    // every cell that uses it: such cells go without.
+    if (style.key() == CellStyle{.places = asIs}.key() || style.key() == CellStyle{}.key())
+        return nullptr;
     const auto key = style.key();
     if (const auto made = m_made.find(key); made != m_made.end())
         return made->second;

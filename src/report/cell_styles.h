@@ -31,6 +31,7 @@ struct CellStyle {
 class CellStyles {
 public:
     explicit CellStyles(Workbook& book) : m_book(book) {}
+    // Nothing for a cell in the default look.
     lxw_format* operator()(const CellStyle& style);
 
 private:

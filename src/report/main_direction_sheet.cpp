@@ -60,7 +60,7 @@ std::vector<std::size_t> mainDirectionOf(const std::vector<network::Section>& se
 void writeMainDirection(Workbook& book, CellStyles& styles,
                         const network::WorkedNetwork& network) {
     lxw_worksheet* sheet = book.addSheet(sheetName);
-    SheetWriter cells(sheet, styles({}));
+    SheetWriter cells(sheet);
     cells.nextRow();
     lxw_format* heading = styles({.bold = true});
     cells.text(0, "Участок", heading);

@@ -34,7 +34,7 @@ std::optional<double> lengthOf(std::string_view text) {
 class SectionSheet {
 public:
     SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
-        : m_styles(styles), m_cells(book.addSheet("Участки"), styles({})),
+        : m_styles(styles), m_cells(book.addSheet("Участки")),
           m_tolerance(tolerance) {
         m_cells.nextRow();
         lxw_format* heading = styles({.bold = true, .wrap = true});
@@ -49,13 +49,13 @@ public:
     }
 
     void write(const std::vector<network::Section>& sections, const network::Section& section) {
-        m_cells.nextRow();
         const std::string warnings = route::joined(network::warningsOf(section));
         const std::string& error = section.failed() ? section.error() : section.pathError();
         CellStyle look{.fill = !error.empty()      ? Fill::Error
                                : !warnings.empty() ? Fill::Warning
                                                    : Fill::None,
                        .bold = section.main};
+        m_cells.nextRow(look.fill != Fill::None);
         const auto text = [&](lxw_col_t column, std::string_view value) {
             m_cells.text(column, value, m_styles(look));
         };

@@ -66,7 +66,7 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
 RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
                    std::span<const std::string> header, const route::ColumnPlaces& columns,
                    std::size_t rows)
-    : m_styles(styles), m_cells(book.addSheet(name), styles({})), m_width(columns.width),
+    : m_styles(styles), m_cells(book.addSheet(name)), m_width(columns.width),
       m_numberColumn(columns.width, false) {
     for (const std::string_view column : numberColumns) {
         const std::size_t place = columns.place[*route::inputColumnNamed(column)];
@@ -96,11 +96,11 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
 
 void RowSheet::row(std::span<const std::string> fields, const RowNumbers& numbers,
                    std::string_view error, std::string_view warnings) {
-    m_cells.nextRow();
-    ++m_rows;
     const Fill fill = !error.empty()      ? Fill::Error
                       : !warnings.empty() ? Fill::Warning
                                           : Fill::None;
+    m_cells.nextRow(fill != Fill::None);
+    ++m_rows;
     const Looks& looks = m_looks[static_cast<int>(fill)];
     for (std::size_t place = 0; place < m_width; ++place) {
         const std::string_view text = place < fields.size() ? fields[place] : std::string_view();

@@ -7,7 +7,8 @@
 
 namespace velor::report {
 
-void SheetWriter::nextRow() {
+void SheetWriter::nextRow(bool filled) {
+    m_filled = filled;
     if (m_row + 1 >= sheetRows)
         throw route::OutputFailure("строк больше, чем вмещает лист .xlsx");
     ++m_row;
@@ -15,7 +16,7 @@ void SheetWriter::nextRow() {
 
 void SheetWriter::text(lxw_col_t column, std::string_view text, lxw_format* format) {
     if (text.empty()) {
-        if (format != m_blank)
+        if (m_filled)
             check(worksheet_write_blank(m_sheet, m_row, column, format));
         return;
     }

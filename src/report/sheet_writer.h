@@ -9,8 +9,8 @@
 #include <vector>
 
 // Cells written into a sheet a row at a time, from the heading down, with the
-// columns made wide enough for what they hold; empty cells written only where
-// their format shows (a fill).
+// columns made wide enough for what they hold; empty cells written only in a
+// filled row.
 
 namespace velor::report {
 
@@ -19,10 +19,11 @@ inline constexpr double noFigure = std::numeric_limits<double>::quiet_NaN();
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_worksheet* sheet, lxw_format* blank) : m_sheet(sheet), m_blank(blank) {}
+    explicit SheetWriter(lxw_worksheet* sheet) : m_sheet(sheet) {}
 
-    // Starts the next row; the first is the heading's.
-    void nextRow();
+    // Starts the next row; the first is the heading's. A filled row has its
+    // empty cells written too, for their fill.
+    void nextRow(bool filled = false);
     // The row being written: 0 for the heading.
     lxw_row_t row() const { return m_row; }
     void text(lxw_col_t column, std::string_view text, lxw_format* format);
@@ -40,7 +41,7 @@ public:
 
 private:
     lxw_worksheet* m_sheet;
-    lxw_format* m_blank; // the format of cells that need not be written when empty
+    bool m_filled = false;
     lxw_row_t m_row = static_cast<lxw_row_t>(-1);
     std::vector<double> m_widths;
     std::string m_cell;

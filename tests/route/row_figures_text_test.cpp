@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace velor::route {
 namespace {
 
-// Figures are written straight from the integer of their rounding: the text
-// must be what the window's display makes of the rounded value, at every
-// scale, sign and number of places, and at the edge of fifteen digits.
-TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
+std::vector<double> figureSamples() {
     XorShift random(0x2545F4914F6CDD1Du);
     const auto next = [&random] { return random.next(); };
     std::vector<double> values{
@@ -26,10 +26,30 @@ TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
         const double value = static_cast<double>(next() % 1000000007) * scale;
         values.push_back(next() % 4 == 0 ? -value : value);
     }
+    return values;
+}
+
+// Figures are written straight from the integer of their rounding: the text
+// must be what the window's display makes of the rounded value, at every
+// scale, sign and number of places, and at the edge of fifteen digits.
+TEST(FigureText, IsTheDisplayOfTheRoundedFigure) {
     for (const int places : {2, 3, 4}) {
-        for (const double value : values)
+        for (const double value : figureSamples())
             ASSERT_EQ(figureText(value, places), displayText(roundedTo(value, places)))
                 << value << " at " << places;
+    }
+}
+
+// A workbook holds the figure as a number: the one a reader of the CSV gets
+// from its text, to the last bit.
+TEST(FigureText, ShownFigureIsTheNumberItsTextReadsAs) {
+    for (const int places : {1, 2, 3, 4}) {
+        for (const double value : figureSamples()) {
+            std::string text = figureText(value, places);
+            std::replace(text.begin(), text.end(), ',', '.');
+            ASSERT_EQ(shownFigure(value, places), std::strtod(text.c_str(), nullptr))
+                << value << " at " << places << ": " << text;
+        }
     }
 }
 

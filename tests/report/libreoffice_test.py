@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""velor-calc's workbooks opened in a real spreadsheet program: LibreOffice
+Calc, headless, turns each sheet into CSV, and every cell under the headings
+must say what velor-calc's own CSV says, figure for figure.
+
+    libreoffice_test.py VELOR_CALC EXAMPLES ROUTES"""
+
+import csv
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+VELOR_CALC, EXAMPLES, ROUTES = sys.argv[1:4]
+WORK = tempfile.mkdtemp(prefix="velor-libreoffice-")
+# Semicolons, UTF-8, values unrounded with the decimal point (en-US), every sheet.
+CSV_FILTER = "csv:Text - txt - csv (StarCalc):59,34,76,1,,1033,false,true,false,false,false,-1"
+
+
+def velor_calc(*arguments):
+    done = subprocess.run([VELOR_CALC, *arguments], capture_output=True, text=True)
+    if done.returncode not in (0, 1):
+        raise AssertionError(f"velor-calc {arguments}: {done.returncode}\n{done.stderr}")
+
+
+def sheets_of(workbook):
+    """Each sheet of the workbook as LibreOffice saves it: rows of fields."""
+    out = os.path.join(WORK, os.path.basename(workbook) + ".sheets")
+    subprocess.run(["soffice", f"-env:UserInstallation=file://{WORK}/profile", "--headless",
+                    "--convert-to", CSV_FILTER, "--outdir", out, workbook],
+                   check=True, capture_output=True, timeout=300)
+    stem = os.path.splitext(os.path.basename(workbook))[0]
+    sheets = {}
+    for path in glob.glob(os.path.join(out, stem + "-*.csv")):
+        with open(path, encoding="utf-8", newline="") as file:
+            sheets[path[len(os.path.join(out, stem)) + 1:-4]] = list(csv.reader(file, delimiter=";"))
+    return sheets
+
+
+def read_csv(path):
+    with open(path, encoding="utf-8-sig", newline="") as file:
+        return list(csv.reader(file, delimiter=";"))
+
+
+def as_number(text):
+    joined = "".join(text.split()).replace("\xa0", "").replace(",", ".")
+    try:
+        return float(joined)
+    except ValueError:
+        return None
+
+
+class SameAsCsv(unittest.TestCase):
+    def assertSameRows(self, shown, ours, sheet):
+        """Rows under the heading: figures equal as numbers, texts as texts."""
+        for number, (theirs, mine) in enumerate(zip(shown[1:], ours[1:]), start=2):
+            mine = mine + [""] * (len(theirs) - len(mine))
+            for column, (cell, field) in enumerate(zip(theirs, mine)):
+                where = f"{sheet} row {number} column {column + 1}: {cell!r} / {field!r}"
+                expected = as_number(field)
+                if expected is not None and cell != field:
+                    self.assertEqual(float(cell), expected, where)
+                else:
+                    self.assertEqual(cell, field, where)
+
+    def test_route(self):
+        for route in [os.path.join(EXAMPLES, "route.csv"), os.path.join(ROUTES, "failing_rows.csv")]:
+            with self.subTest(route=os.path.basename(route)):
+                stem = os.path.join(WORK, os.path.splitext(os.path.basename(route))[0])
+                velor_calc("route", route, "-o", stem + ".csv")
+                velor_calc("route", route, "-o", stem + ".xlsx")
+                sheets = sheets_of(stem + ".xlsx")
+                self.assertEqual(sorted(sheets), ["Маршрут", "Параметры"])
+                ours = read_csv(stem + ".csv")
+                shown = sheets["Маршрут"]
+                self.assertEqual(len(shown), len(ours) + 1)  # and the totals line
+                self.assertSameRows(shown[:-1], ours, "Маршрут")
+                self.assertEqual(shown[-1][0], "Итого")
+
+    def test_network(self):
+        network = os.path.join(EXAMPLES, "network.csv")
+        stem = os.path.join(WORK, "network")
+        velor_calc("network", network, "-o", stem + ".csv", "--rows", stem + "-rows.csv")
+        velor_calc("network", network, "-o", stem + ".xlsx")
+        sheets = sheets_of(stem + ".xlsx")
+        self.assertEqual(sorted(sheets), ["Магистраль", "Параметры", "Участки", "Элементы"])
+        sections = read_csv(stem + ".csv")
+        self.assertEqual(len(sheets["Участки"]), len(sections))
+        self.assertSameRows(sheets["Участки"], sections, "Участки")
+        rows = read_csv(stem + "-rows.csv")
+        self.assertEqual(len(sheets["Элементы"]), len(rows))
+        self.assertSameRows(sheets["Элементы"], rows, "Элементы")
+        main = {section[0]: section[13] for section in sections[1:] if section[14] == "1"}
+        self.assertEqual(len(sheets["Магистраль"]) - 1, len(main))
+        for name, pressure in sheets["Магистраль"][1:]:
+            self.assertEqual(float(pressure), as_number(main[name]), name)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])

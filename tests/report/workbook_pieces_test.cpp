@@ -1,0 +1,86 @@
+#include "cli/workbook_output.h"
+#include "report/workbook.h"
+#include "route/row_count.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velor {
+namespace {
+
+TEST(CellText, KeepsWhatXmlCarriesAndCutsAtACellsLength) {
+    EXPECT_EQ(report::cellText("решётка\tна входе\r\n"), "решётка\tна входе\r\n");
+    EXPECT_EQ(report::cellText(std::string("a\0b\x01\x1f", 5)), "a?b??");
+    // 32 767 characters, counted as characters: a two-byte letter is not cut in half.
+    std::string cyrillic;
+    for (int index = 0; index < 40000; ++index)
+        cyrillic += "ж";
+    EXPECT_EQ(report::cellText(cyrillic).size(), 2u * 32767);
+    EXPECT_EQ(report::cellText(std::string(40000, 'a')).size(), 32767u);
+}
+
+std::optional<std::size_t> rowsOf(const std::string& text, std::FILE* copy = nullptr) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::tmpfile(), std::fclose);
+    std::fwrite(text.data(), 1, text.size(), in.get());
+    std::rewind(in.get());
+    return route::countRows(in.get(), route::TextEncoding::Unknown, copy);
+}
+
+TEST(CountRows, CountsTheRowsAWorkbookWillHold) {
+    const struct {
+        const char* text;
+        std::size_t rows;
+    } cases[] = {
+        {"", 0},
+        {"element;flow\n", 0},
+        {"element;flow\nduct;1\nduct;2\n", 2},
+        {"element;flow\nduct;1\nduct;2", 2},              // no line end after the last
+        {"element;flow\r\n\r\nduct;1\r\n;\r\n;;\r\n", 1}, // blank and spreadsheets' empty rows
+        {"element;note\nduct;\"two\nlines\"\nduct;x\n", 2},
+        {"\xef\xbb\xbf" "element,flow\nduct,1\n", 1},
+    };
+    for (const auto& [text, rows] : cases)
+        EXPECT_EQ(rowsOf(text), rows) << text;
+}
+
+TEST(CountRows, CopiesWhatItReads) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> copy(std::tmpfile(), std::fclose);
+    const std::string text = "element;flow\nduct;1\n";
+    ASSERT_EQ(rowsOf(text, copy.get()), 1u);
+    std::rewind(copy.get());
+    std::string copied(64, '\0');
+    copied.resize(std::fread(copied.data(), 1, copied.size(), copy.get()));
+    EXPECT_EQ(copied, text);
+}
+
+TEST(OutputFormat, ByOptionElseByName) {
+    using cli::OutputFormat;
+    const struct {
+        const char* format;
+        const char* output;
+        std::optional<OutputFormat> chosen;
+    } cases[] = {
+        {"", "", OutputFormat::Csv},
+        {"", "-", OutputFormat::Csv},
+        {"", "расчёт.csv", OutputFormat::Csv},
+        {"", "расчёт.xlsx", OutputFormat::Xlsx},
+        {"", "РАСЧЁТ.XLSX", OutputFormat::Xlsx},
+        {"", "xlsx", OutputFormat::Csv},
+        {"", "a.xlsx.csv", OutputFormat::Csv},
+        {"csv", "a.xlsx", OutputFormat::Csv},
+        {"xlsx", "a.txt", OutputFormat::Xlsx},
+        {"xlsx", "", std::nullopt},  // a workbook is no stream
+        {"xlsx", "-", std::nullopt},
+        {"ods", "a.ods", std::nullopt},
+        {"XLSX", "a.txt", std::nullopt},
+    };
+    for (const auto& [format, output, chosen] : cases)
+        EXPECT_EQ(cli::outputFormatOf(format, output), chosen) << format << " " << output;
+}
+
+} // namespace
+} // namespace velor

@@ -1,0 +1,291 @@
+#!/usr/bin/python3
+"""velor-calc's .xlsx workbooks read back by openpyxl, an independent reader:
+every figure a number equal to the CSV's, shown to its places, rows marked,
+totals, the chart of the main direction, the parameters; and the usage
+errors of a workbook that cannot be written.
+
+    workbook_test.py VELOR_CALC EXAMPLES ROUTES"""
+
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import openpyxl
+
+VELOR_CALC, EXAMPLES, ROUTES = sys.argv[1:4]
+WORK = tempfile.mkdtemp(prefix="velor-workbook-")
+
+ROUTE_HEADINGS = ["К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ", "R, Па/м", "Z, Па",
+                  "Σ ΔP, Па", "Ошибка", "Предупреждение"]
+ROUTE_FORMATS = ["General", "0.00", "0.00", "0.0000", "0.000", "0.00", "0.00"]
+SECTION_HEADINGS = ["№ участка", "Предыдущий", "L, м³/ч", "Размер, мм", "l, м", "v, м/с",
+                    "Pд, Па", "λ", "R, Па/м", "R·l, Па", "Σζ", "Z, Па", "R·l+Z, Па", "ΣΔP, Па",
+                    "Магистраль", "Невязка, %", "Диафрагма ζд", "Диафрагма n",
+                    "Диафрагма d, мм", "Предупреждение", "Ошибка"]
+# The section table's figure columns and the formats they are shown in.
+SECTION_FORMATS = {2: "0.00", 5: "0.00", 6: "0.00", 7: "0.0000", 8: "0.000", 9: "0.00",
+                   10: "0.000", 11: "0.00", 12: "0.00", 13: "0.00", 15: "0.0", 16: "0.000",
+                   17: "0.0000", 18: "0.0"}
+ERROR_FILL = "FFFFC7CE"
+WARNING_FILL = "FFFFEB9C"
+
+
+def run(*arguments, check=True):
+    done = subprocess.run([VELOR_CALC, *arguments], capture_output=True, text=True)
+    if check and done.returncode not in (0, 1):
+        raise AssertionError(f"velor-calc {arguments}: {done.returncode}\n{done.stderr}")
+    return done
+
+
+def csv_rows(path, encoding="utf-8-sig"):
+    with open(path, encoding=encoding, newline="") as file:
+        text = file.read()
+    delimiter = ";" if ";" in text.splitlines()[0] else ","
+    return list(csv.reader(io.StringIO(text), delimiter=delimiter)), delimiter
+
+
+def number_of(text, delimiter):
+    """The CSV's figure as a number: the decimal comma, or the point where the
+    comma delimits."""
+    if text == "":
+        return None
+    return float(text.replace(",", ".") if delimiter != "," else text)
+
+
+def fill_of(cell):
+    return cell.fill.fgColor.rgb if cell.fill and cell.fill.fill_type == "solid" else None
+
+
+class WorkbookCase(unittest.TestCase):
+    def assertFigure(self, cell, text, delimiter, where):
+        expected = number_of(text, delimiter)
+        if expected is None:
+            self.assertIn(cell.value, (None, ""), where)
+            return
+        self.assertIsInstance(cell.value, (int, float), f"{where}: {cell.value!r} is no number")
+        self.assertEqual(cell.value, expected, where)
+
+
+class RouteWorkbook(WorkbookCase):
+    ROUTES = [
+        (os.path.join(EXAMPLES, "route.csv"), "utf-8-sig"),
+        (os.path.join(ROUTES, "failing_rows.csv"), "utf-8-sig"),
+        (os.path.join(ROUTES, "russian_excel_cp1251.csv"), "cp1251"),
+        (os.path.join(ROUTES, "commas_quoted.csv"), "utf-8-sig"),
+    ]
+
+    def worked(self, route, encoding):
+        name = os.path.splitext(os.path.basename(route))[0]
+        csv_out = os.path.join(WORK, name + ".csv")
+        xlsx_out = os.path.join(WORK, name + ".xlsx")
+        run("route", route, "-o", csv_out)
+        done = run("route", route, "-o", xlsx_out)
+        rows, delimiter = csv_rows(csv_out, encoding)
+        return rows, delimiter, openpyxl.load_workbook(xlsx_out), done
+
+    def test_every_figure_is_the_csvs_number_in_its_format(self):
+        for route, encoding in self.ROUTES:
+            with self.subTest(route=os.path.basename(route)):
+                rows, delimiter, book, _ = self.worked(route, encoding)
+                self.assertEqual(book.sheetnames, ["Маршрут", "Параметры"])
+                sheet = book["Маршрут"]
+                header = rows[0]
+                width = len(header) - len(ROUTE_HEADINGS)
+                headings = [cell.value for cell in sheet[1]][: len(header)]
+                self.assertEqual(headings, header[:width] + ROUTE_HEADINGS)
+                self.assertEqual(sheet.freeze_panes, "A2")
+                self.assertTrue(sheet.auto_filter.ref.startswith("A1:"))
+                for number, row in enumerate(rows[1:], start=2):
+                    cells = sheet[number]
+                    for column in range(7):
+                        cell = cells[width + column]
+                        where = f"row {number}, {ROUTE_HEADINGS[column]}"
+                        self.assertFigure(cell, row[width + column], delimiter, where)
+                        if cell.value is not None:
+                            self.assertEqual(cell.number_format, ROUTE_FORMATS[column], where)
+                    self.assertEqual(cells[width + 7].value or "", row[width + 7])
+                    self.assertEqual(cells[width + 8].value or "", row[width + 8])
+                    for column in range(width):  # the input as given, numbers as numbers
+                        value = cells[column].value
+                        given = row[column]
+                        if isinstance(value, (int, float)):  # digit groups joined
+                            joined = "".join(given.split()).replace("\xa0", "")
+                            self.assertEqual(value, float(joined.replace(",", ".")))
+                        else:
+                            self.assertEqual(value or "", given, f"row {number} column {column}")
+
+    def test_rows_that_failed_or_warn_are_filled_and_counted_under_the_total(self):
+        rows, delimiter, book, done = self.worked(os.path.join(ROUTES, "failing_rows.csv"),
+                                                  "utf-8-sig")
+        sheet = book["Маршрут"]
+        width = len(rows[0]) - len(ROUTE_HEADINGS)
+        failed = warned = 0
+        for number, row in enumerate(rows[1:], start=2):
+            error, warning = row[width + 7], row[width + 8]
+            expected = ERROR_FILL if error else WARNING_FILL if warning else None
+            failed += bool(error)
+            warned += bool(warning)
+            for cell in sheet[number][: width + 9]:
+                self.assertEqual(fill_of(cell), expected, f"row {number} {cell.coordinate}")
+        self.assertGreater(failed, 0)
+        self.assertGreater(warned, 0)
+        totals = sheet[len(rows) + 1]
+        self.assertEqual(totals[0].value, "Итого")
+        self.assertTrue(totals[0].font.b)
+        last_total = next(row[width + 6] for row in reversed(rows[1:]) if row[width + 6])
+        self.assertFigure(totals[width + 6], last_total, delimiter, "the route's total")
+        self.assertEqual(totals[width + 7].value, failed)
+        self.assertEqual(totals[width + 8].value, warned)
+        self.assertEqual(sheet.max_row, len(rows) + 1)
+        self.assertEqual(sheet.auto_filter.ref.split(":")[1][1:], str(len(rows)))
+
+    def test_parameters_and_properties(self):
+        route = os.path.join(EXAMPLES, "route.csv")
+        out = os.path.join(WORK, "air.xlsx")
+        run("--temperature", "50", "--roughness", "0,15", "route", route, "-o", out)
+        book = openpyxl.load_workbook(out)
+        parameters = {row[0]: row[1:] for row in book["Параметры"].iter_rows(min_row=2, values_only=True)}
+        self.assertAlmostEqual(parameters["Плотность воздуха ρ"][0], 353.1 / 323.15, places=12)
+        self.assertEqual(parameters["Эквивалентная шероховатость Kэ"], (0.15, "мм"))
+        self.assertEqual(parameters["Температура воздуха"], (50, "°C"))
+        self.assertEqual(parameters["Исходный файл"][0], route)
+        self.assertRegex(parameters["Дата расчёта"][0], r"^\d\d\.\d\d\.\d{4}$")
+        self.assertTrue(parameters["Программа"][0].startswith("Velor "))
+        self.assertEqual(book.properties.title, "Расчёт маршрута воздуховодов")
+
+    def test_format_chosen_by_name_or_option(self):
+        route = os.path.join(EXAMPLES, "route.csv")
+        for name, options, workbook in [("upper.XLSX", [], True),
+                                        ("named.dat", ["--format", "xlsx"], True),
+                                        ("plain.xlsx", ["--format", "csv"], False)]:
+            with self.subTest(name=name):
+                out = os.path.join(WORK, name)
+                run("route", route, "-o", out, *options)
+                with open(out, "rb") as file:
+                    self.assertEqual(file.read(2) == b"PK", workbook)
+
+    def test_what_cannot_be_a_workbook_is_a_usage_error_and_writes_nothing(self):
+        route = os.path.join(EXAMPLES, "route.csv")
+        longest = os.path.join(WORK, "longest.csv")
+        with open(longest, "w") as file:
+            file.write("element;zeta;flow;size\n")
+            file.write("other;1;1000;200\n" * 1048575)
+        cases = [
+            (["route", route, "--format", "xlsx"], "только в файл"),
+            (["route", route, "-o", "-", "--format", "xlsx"], "только в файл"),
+            (["route", route, "-o", os.path.join(WORK, "x.xlsx"), "--format", "ods"], "csv или xlsx"),
+            (["route", longest, "-o", os.path.join(WORK, "longest.xlsx")], "1048574"),
+            (["route", longest, "-o", os.path.join(WORK, "longest.xlsx")], "CSV"),
+            (["route", route, "-o", route, "--format", "xlsx"], "сам маршрут"),
+        ]
+        for arguments, said in cases:
+            with self.subTest(arguments=arguments[1:]):
+                done = run(*arguments, check=False)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn(said, done.stderr)
+        self.assertFalse(os.path.exists(os.path.join(WORK, "longest.xlsx")))
+        with open(route, encoding="utf-8") as file:
+            self.assertTrue(file.read().startswith("участок;element"))
+
+    def test_a_route_from_a_pipe(self):
+        out = os.path.join(WORK, "piped.xlsx")
+        with open(os.path.join(EXAMPLES, "route.csv"), "rb") as route:
+            done = subprocess.run([VELOR_CALC, "route", "-", "-o", out], stdin=route,
+                                  capture_output=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(openpyxl.load_workbook(out)["Маршрут"].max_row, 14)
+
+
+class NetworkWorkbook(WorkbookCase):
+    @classmethod
+    def setUpClass(cls):
+        network = os.path.join(EXAMPLES, "network.csv")
+        cls.csv_out = os.path.join(WORK, "sections.csv")
+        cls.rows_out = os.path.join(WORK, "rows.csv")
+        cls.xlsx_out = os.path.join(WORK, "network.xlsx")
+        run("network", network, "-o", cls.csv_out, "--rows", cls.rows_out)
+        run("network", network, "-o", cls.xlsx_out)
+        cls.sections, cls.delimiter = csv_rows(cls.csv_out)
+        cls.rows, _ = csv_rows(cls.rows_out)
+        cls.book = openpyxl.load_workbook(cls.xlsx_out)
+
+    def test_sheets(self):
+        self.assertEqual(self.book.sheetnames, ["Участки", "Элементы", "Магистраль", "Параметры"])
+        self.assertEqual(self.book.properties.title, "Аэродинамический расчёт сети воздуховодов")
+
+    def test_section_table(self):
+        sheet = self.book["Участки"]
+        self.assertEqual([cell.value for cell in sheet[1]], SECTION_HEADINGS)
+        self.assertEqual(sheet.max_row, len(self.sections))
+        columns = {name: place for place, name in enumerate(self.sections[0])}
+        tolerance_passed = 0
+        for number, section in enumerate(self.sections[1:], start=2):
+            cells = sheet[number]
+            for column, number_format in SECTION_FORMATS.items():
+                where = f"section {section[0]}, {SECTION_HEADINGS[column]}"
+                self.assertFigure(cells[column], section[column], self.delimiter, where)
+                if cells[column].value is not None:
+                    self.assertEqual(cells[column].number_format, number_format, where)
+            self.assertEqual(cells[0].value, section[0])
+            self.assertEqual(cells[1].value or "", section[1])
+            self.assertEqual(str(cells[3].value), section[3])
+            main = section[columns["main"]] == "1"
+            self.assertEqual(cells[14].value, 1 if main else None)
+            for cell in cells[:19]:
+                if cell.value is not None:
+                    self.assertEqual(bool(cell.font.b), main, f"section {section[0]} {cell.coordinate}")
+            residual = number_of(section[columns["residual"]], self.delimiter)
+            over = residual is not None and residual > 10
+            tolerance_passed += over
+            self.assertEqual(cells[15].font.color is not None and cells[15].font.color.rgb == "FFC00000", over)
+        self.assertEqual(tolerance_passed, 1)
+
+    def test_rows_sheet_holds_every_row_in_the_files_order(self):
+        sheet = self.book["Элементы"]
+        width = len(self.rows[0]) - len(ROUTE_HEADINGS)
+        self.assertEqual(sheet.max_row, len(self.rows))
+        for number, row in enumerate(self.rows[1:], start=2):
+            cells = sheet[number]
+            self.assertEqual(cells[0].value, row[0])
+            for column in range(7):
+                self.assertFigure(cells[width + column], row[width + column], self.delimiter,
+                                  f"row {number}, {ROUTE_HEADINGS[column]}")
+            self.assertEqual(fill_of(cells[0]), WARNING_FILL if row[width + 8] else None)
+
+    def test_the_main_directions_pressure_and_its_chart(self):
+        sheet = self.book["Магистраль"]
+        columns = {name: place for place, name in enumerate(self.sections[0])}
+        by_name = {section[0]: section for section in self.sections[1:]}
+        main = [section for section in self.sections[1:] if section[columns["main"]] == "1"]
+        # From the fan outward: each main section's parent is the one before it.
+        path = [next(section for section in main if section[1] == "")]
+        while len(path) < len(main):
+            path.append(next(section for section in main if section[1] == path[-1][0]))
+        data = list(sheet.iter_rows(min_row=2, max_col=2, values_only=True))
+        self.assertEqual([name for name, _ in data], [section[0] for section in path])
+        for (name, pressure), section in zip(data, path):
+            self.assertEqual(pressure, number_of(by_name[name][columns["path_loss"]], self.delimiter))
+        self.assertEqual(len(sheet._charts), 1)
+        chart = sheet._charts[0]
+        series = chart.series[0]
+        last = len(path) + 1
+        self.assertEqual(series.cat.strRef.f if series.cat.strRef else series.cat.numRef.f,
+                         f"'Магистраль'!$A$2:$A${last}")
+        self.assertEqual(series.val.numRef.f, f"'Магистраль'!$B$2:$B${last}")
+        title = "".join(run.t for paragraph in chart.title.tx.rich.p for run in paragraph.r)
+        self.assertIn(path[-1][columns["path_loss"]], title)
+
+    def test_network_parameters(self):
+        parameters = {row[0]: row[1:] for row in self.book["Параметры"].iter_rows(min_row=2, values_only=True)}
+        self.assertEqual(parameters["Система"][0], "нагнетание")
+        self.assertEqual(parameters["Допустимая невязка"], (10, "%"))
+        self.assertEqual(parameters["Скорость подбора сечений vmax"], (6, "м/с"))
+        self.assertIn("встроенный", parameters["Ряд размеров"][0])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
