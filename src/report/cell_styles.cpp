@@ -38,6 +38,8 @@ lxw_format* CellStyles::operator()(const CellStyle& style) {
         format_set_text_wrap(format);
         format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     }
+    if (style.center)
+        format_set_align(format, LXW_ALIGN_CENTER);
     m_made.emplace(key, format);
     return format;
 }

@@ -23,6 +23,10 @@ void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last, double loss)
     const std::string title =
         "Потери давления по магистрали: " + route::figureText(loss, route::pressurePlaces) + " Па";
     chart_title_set_name(chart, title.c_str());
+    lxw_chart_font titleFont{};
+    titleFont.size = 12;
+    titleFont.bold = LXW_EXPLICIT_FALSE;
+    chart_title_set_name_font(chart, &titleFont);
     chart_axis_set_name(chart->x_axis, "Участки магистрали от вентилятора");
     chart_axis_set_name(chart->y_axis, "Па");
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
@@ -63,8 +67,8 @@ void writeMainDirection(Workbook& book, CellStyles& styles,
     SheetWriter cells(sheet);
     cells.nextRow();
     lxw_format* heading = styles({.bold = true});
-    cells.text(0, "Участок", heading);
-    cells.text(1, "ΣΔP, Па", heading);
+    cells.heading(0, "Участок", heading);
+    cells.heading(1, "ΣΔP, Па", heading);
     cells.fits(1, 11);
     const std::vector<std::size_t> path = mainDirectionOf(network.sections);
     lxw_format* figure = styles({.places = route::pressurePlaces});
@@ -80,6 +84,11 @@ void writeMainDirection(Workbook& book, CellStyles& styles,
     if (!path.empty())
         addChart(book, sheet, cells.row(), network.summary.mainLoss);
     cells.setWidths();
+    // The table and its chart on one page across.
+    constexpr uint8_t a4 = 9;
+    worksheet_set_paper(sheet, a4);
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 1);
 }
 
 } // namespace velor::report

@@ -37,10 +37,10 @@ public:
         : m_styles(styles), m_cells(book.addSheet("Участки")),
           m_tolerance(tolerance) {
         m_cells.nextRow();
-        lxw_format* heading = styles({.bold = true, .wrap = true});
+        lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
         for (std::size_t column = 0; column < std::size(sectionHeadings); ++column) {
             const auto at = static_cast<lxw_col_t>(column);
-            m_cells.text(at, sectionHeadings[column], heading);
+            m_cells.heading(at, sectionHeadings[column], heading);
             if (column >= 2 && column < 19)
                 m_cells.fits(at, figureWidth);
         }
@@ -56,8 +56,10 @@ public:
                                                    : Fill::None,
                        .bold = section.main};
         m_cells.nextRow(look.fill != Fill::None);
-        const auto text = [&](lxw_col_t column, std::string_view value) {
-            m_cells.text(column, value, m_styles(look));
+        const auto text = [&](lxw_col_t column, std::string_view value, bool center = false) {
+            CellStyle style = look;
+            style.center = center;
+            m_cells.text(column, value, m_styles(style));
         };
         const auto figure = [&](lxw_col_t column, double value, int places, bool red = false) {
             CellStyle style = look;
@@ -73,7 +75,7 @@ public:
         text(1, section.parent == network::none ? std::string_view()
                                                 : sections[section.parent].name);
         figure(2, shown(section.flow, network::flowPlaces), network::flowPlaces);
-        text(3, section.sizeText);
+        text(3, section.sizeText, true);
         if (const std::optional<double> length = lengthOf(section.lengthText))
             figure(4, *length, asIs);
         else

@@ -76,17 +76,19 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
     for (const Fill fill : {Fill::None, Fill::Error, Fill::Warning}) {
         Looks& looks = m_looks[static_cast<int>(fill)];
         looks.text = styles({.fill = fill});
+
         looks.number = styles({.places = asIs, .fill = fill});
         for (std::size_t figure = 0; figure < figurePlaces.size(); ++figure)
             looks.figures[figure] = styles({.places = figurePlaces[figure], .fill = fill});
     }
-    lxw_format* heading = styles({.bold = true, .wrap = true});
+    lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
     m_cells.nextRow();
     for (std::size_t column = 0; column < header.size(); ++column)
-        m_cells.text(static_cast<lxw_col_t>(column), header[column], heading);
+        m_cells.heading(static_cast<lxw_col_t>(column), header[column], heading);
     const auto computed = static_cast<lxw_col_t>(m_width);
     for (std::size_t column = 0; column < std::size(computedHeadings); ++column) {
-        m_cells.text(computed + static_cast<lxw_col_t>(column), computedHeadings[column], heading);
+        m_cells.heading(computed + static_cast<lxw_col_t>(column), computedHeadings[column],
+                        heading);
         if (column < figurePlaces.size())
             m_cells.fits(computed + static_cast<lxw_col_t>(column), figureWidth);
     }

@@ -25,6 +25,11 @@ void SheetWriter::text(lxw_col_t column, std::string_view text, lxw_format* form
     fits(column, widthFor(m_cell));
 }
 
+void SheetWriter::heading(lxw_col_t column, std::string_view text, lxw_format* format) {
+    this->text(column, text, format);
+    fits(column, widthFor(text) + 2);
+}
+
 void SheetWriter::number(lxw_col_t column, double number, lxw_format* format) {
     if (std::isnan(number))
         return text(column, {}, format);
@@ -51,6 +56,13 @@ void SheetWriter::filter(lxw_row_t lastRow, lxw_col_t lastColumn) {
 void SheetWriter::finish() {
     setWidths();
     worksheet_freeze_panes(m_sheet, 1, 0);
+    // Printed as a table is handed in: A4 across, as wide as the page, the
+    // heading over every page.
+    constexpr uint8_t a4 = 9;
+    worksheet_set_paper(m_sheet, a4);
+    worksheet_set_landscape(m_sheet);
+    worksheet_fit_to_pages(m_sheet, 1, 0);
+    check(worksheet_repeat_rows(m_sheet, 0, 0));
 }
 
 } // namespace velor::report

@@ -27,6 +27,8 @@ public:
     // The row being written: 0 for the heading.
     lxw_row_t row() const { return m_row; }
     void text(lxw_col_t column, std::string_view text, lxw_format* format);
+    // A heading, in bold: its column a little wider for it.
+    void heading(lxw_col_t column, std::string_view text, lxw_format* format);
     // A NaN is an empty cell.
     void number(lxw_col_t column, double number, lxw_format* format);
     // A column at least this wide, in characters.
@@ -36,7 +38,7 @@ public:
     void filter(lxw_row_t lastRow, lxw_col_t lastColumn);
     // The columns as wide as they need.
     void setWidths();
-    // The widths, the heading frozen.
+    // The widths, the heading frozen and printed over every page.
     void finish();
 
 private:

@@ -42,8 +42,9 @@ void check(lxw_error error);
 // and no more than a cell's 32 767 characters.
 std::string cellText(std::string_view text);
 
-// A column's width, in characters, that shows a text of this many bytes of
-// UTF-8 without cutting it, within reason.
+// A column's width, in characters, that shows this text (UTF-8) whole, up to
+// a width that still lets a table be read: longer texts go on into the next
+// cell, or in lines where their cell wraps.
 double widthFor(std::string_view text);
 
 } // namespace velor::report
