@@ -1,6 +1,6 @@
 #include "report/route_workbook.h"
 
-#include "route/written_row.h"
+#include <algorithm>
 
 namespace velor::report {
 
@@ -11,16 +11,28 @@ RouteWorkbook::RouteWorkbook(const std::string& path, std::vector<Parameter> par
 void RouteWorkbook::start(const route::RouteStart& start) {
     m_sheet.emplace(m_book, m_styles, "Маршрут", start.names, start.context.columns,
                     m_rows);
+    m_pipe.emplace([this](const RowPipe::Row& row) {
+        m_sheet->row(row.given(), row.numbers, row.error, row.warnings);
+    });
 }
 
 void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOutcome& outcome,
                         const route::RunningTotal& total) {
     const route::RowFigures* figures = outcome.figures ? &*outcome.figures : nullptr;
-    m_sheet->row(fields, rowNumbersOf(figures, total.value), outcome.error,
-                 route::joined(outcome.warnings));
+    RowPipe::Row& row = m_pipe->next();
+    if (row.fields.size() < fields.size())
+        row.fields.resize(fields.size());
+    std::copy(fields.begin(), fields.end(), row.fields.begin());
+    row.count = fields.size();
+    row.numbers = rowNumbersOf(figures, total.value);
+    row.error = outcome.error;
+    row.warnings.clear();
+    for (const std::string& warning : outcome.warnings)
+        (row.warnings += row.warnings.empty() ? "" : "; ") += warning;
 }
 
 void RouteWorkbook::finish(const route::RouteSummary& summary) {
+    m_pipe->finish();
     m_sheet->totals(summary.total, summary.failed, summary.warned);
     m_sheet->finish();
     writeParameters(m_book, m_styles, m_parameters);

@@ -2,6 +2,7 @@
 
 #include "report/cell_styles.h"
 #include "report/parameters_sheet.h"
+#include "report/row_pipe.h"
 #include "report/row_sheet.h"
 #include "report/workbook.h"
 #include "route/route_output.h"
@@ -36,6 +37,7 @@ private:
     std::vector<Parameter> m_parameters;
     std::size_t m_rows;
     std::optional<RowSheet> m_sheet;
+    std::optional<RowPipe> m_pipe; // into m_sheet: goes first
 };
 
 } // namespace velor::report
