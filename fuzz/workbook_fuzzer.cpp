@@ -32,7 +32,8 @@ public:
 };
 
 const std::string& workbookPath() {
-    static const std::string path = "/tmp/velor-workbook-fuzz-" + std::to_string(getpid()) + ".xlsx";
+    static const std::string path =
+        "/tmp/velor-workbook-fuzz-" + std::to_string(getpid()) + ".xlsx";
     return path;
 }
 

@@ -3,12 +3,12 @@
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
+#include "cli/workbook_output.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/network_output.h"
 #include "network/network_run.h"
 #include "report/network_workbook.h"
-#include "cli/workbook_output.h"
 #include "route/output_failure.h"
 #include "route/with_comma.h"
 
@@ -111,8 +111,8 @@ std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
 // A worked network as a workbook; false, said, when it does not fit a sheet
 // or cannot be written.
 bool writtenAsWorkbook(const NetworkRequest& request, const network::WorkedNetwork& worked,
-                       const report::KeptRowNumbers& rows, std::vector<report::Parameter> parameters,
-                       double tolerance) {
+                       const report::KeptRowNumbers& rows,
+                       std::vector<report::Parameter> parameters, double tolerance) {
     const std::size_t longest = std::max(worked.sections.size(), worked.input.rows.size());
     if (longest >= report::sheetRows) {
         std::fprintf(stderr,
@@ -186,14 +186,12 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     network::WrittenRows writtenRows;
     report::KeptRowNumbers keptRows;
     BothListeners listeners(rows ? &writtenRows : nullptr, workbook ? &keptRows : nullptr);
-    const std::optional<network::WorkedNetwork> worked =
-        network::workOutNetwork(in->stream, printer, network, request.encoding,
-                                rows || workbook ? &listeners : nullptr);
+    const std::optional<network::WorkedNetwork> worked = network::workOutNetwork(
+        in->stream, printer, network, request.encoding, rows || workbook ? &listeners : nullptr);
     if (!worked)
         return UsageError;
-    if (rows && !written(request.rows, *rows, [&](std::FILE* stream) {
-            writtenRows.write(worked->input, stream);
-        }))
+    if (rows && !written(request.rows, *rows,
+                         [&](std::FILE* stream) { writtenRows.write(worked->input, stream); }))
         return UsageError;
     if (workbook ? !writtenAsWorkbook(request, *worked, keptRows,
                                       reportParameters(settings, temperature, request.file,

@@ -4,8 +4,8 @@
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
 #include "report/route_workbook.h"
-#include "route/output_failure.h"
 #include "route/csv_route_output.h"
+#include "route/output_failure.h"
 #include "route/route_run.h"
 #include "route/row_count.h"
 

@@ -1,8 +1,6 @@
 #include "cli/workbook_output.h"
 
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
-#include "route/with_comma.h"
+#include "network/network_input.h"
 
 #include <sys/stat.h>
 
@@ -21,14 +19,6 @@ bool endsWithXlsx(const std::string& name) {
                       [](char wanted, char given) {
                           return wanted == std::tolower(static_cast<unsigned char>(given));
                       });
-}
-
-std::optional<double> numberOf(const std::string& text) {
-    try {
-        return parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
 }
 
 std::string today() {
@@ -91,7 +81,7 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
     parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³"});
     parameters.push_back({"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с"});
     parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
-    if (const std::optional<double> celsius = numberOf(temperature))
+    if (const std::optional<double> celsius = network::numberOf(temperature))
         parameters.push_back({"Температура воздуха", celsius, {}, "°C"});
     else
         parameters.push_back({"Температура воздуха", std::nullopt,

@@ -23,7 +23,7 @@ struct CellStyle {
     bool bold = false;
     bool red = false;
     const char* numberFormat = nullptr; // instead of the places'
-    bool wrap = false;   // long texts in lines, at the top of the cell
+    bool wrap = false;                  // long texts in lines, at the top of the cell
     bool center = false;
 
     auto key() const { return std::tuple(places, fill, bold, red, numberFormat, wrap, center); }

@@ -61,8 +61,7 @@ std::vector<std::size_t> mainDirectionOf(const std::vector<network::Section>& se
     return path;
 }
 
-void writeMainDirection(Workbook& book, CellStyles& styles,
-                        const network::WorkedNetwork& network) {
+void writeMainDirection(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network) {
     lxw_worksheet* sheet = book.addSheet(sheetName);
     SheetWriter cells(sheet);
     cells.nextRow();

@@ -14,10 +14,10 @@ namespace {
 // The section table under the classic headings, column for column as the CSV
 // writes it.
 constexpr std::string_view sectionHeadings[] = {
-    "№ участка",  "Предыдущий",     "L, м³/ч",     "Размер, мм",       "l, м",
-    "v, м/с",     "Pд, Па",         "λ",           "R, Па/м",          "R·l, Па",
-    "Σζ",         "Z, Па",          "R·l+Z, Па",   "ΣΔP, Па",          "Магистраль",
-    "Невязка, %", "Диафрагма ζд",   "Диафрагма n", "Диафрагма d, мм", "Предупреждение",
+    "№ участка",  "Предыдущий",   "L, м³/ч",     "Размер, мм",      "l, м",
+    "v, м/с",     "Pд, Па",       "λ",           "R, Па/м",         "R·l, Па",
+    "Σζ",         "Z, Па",        "R·l+Z, Па",   "ΣΔP, Па",         "Магистраль",
+    "Невязка, %", "Диафрагма ζд", "Диафрагма n", "Диафрагма d, мм", "Предупреждение",
     "Ошибка"};
 static_assert(std::size(sectionHeadings) == std::size(network::sectionColumns));
 
@@ -34,8 +34,7 @@ std::optional<double> lengthOf(std::string_view text) {
 class SectionSheet {
 public:
     SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
-        : m_styles(styles), m_cells(book.addSheet("Участки")),
-          m_tolerance(tolerance) {
+        : m_styles(styles), m_cells(book.addSheet("Участки")), m_tolerance(tolerance) {
         m_cells.nextRow();
         lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
         for (std::size_t column = 0; column < std::size(sectionHeadings); ++column) {
@@ -72,8 +71,8 @@ public:
             return worked ? shown(value, places) : noFigure;
         };
         text(0, section.name);
-        text(1, section.parent == network::none ? std::string_view()
-                                                : sections[section.parent].name);
+        text(1,
+             section.parent == network::none ? std::string_view() : sections[section.parent].name);
         figure(2, shown(section.flow, network::flowPlaces), network::flowPlaces);
         text(3, section.sizeText, true);
         if (const std::optional<double> length = lengthOf(section.lengthText))
@@ -101,9 +100,7 @@ public:
         text(20, error);
     }
 
-    void finish() {
-        m_cells.finish();
-    }
+    void finish() { m_cells.finish(); }
 
 private:
     CellStyles& m_styles;

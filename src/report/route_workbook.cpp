@@ -9,8 +9,7 @@ RouteWorkbook::RouteWorkbook(const std::string& path, std::vector<Parameter> par
     : m_book(path), m_styles(m_book), m_parameters(std::move(parameters)), m_rows(rows) {}
 
 void RouteWorkbook::start(const route::RouteStart& start) {
-    m_sheet.emplace(m_book, m_styles, "Маршрут", start.names, start.context.columns,
-                    m_rows);
+    m_sheet.emplace(m_book, m_styles, "Маршрут", start.names, start.context.columns, m_rows);
     m_pipe.emplace([this](const RowPipe::Row& row) {
         m_sheet->row(row.given(), row.numbers, row.error, row.warnings);
     });

@@ -1,9 +1,7 @@
 #include "report/row_sheet.h"
 
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
+#include "network/network_input.h"
 #include "route/row_figures_text.h"
-#include "route/with_comma.h"
 
 #include <algorithm>
 #include <array>
@@ -12,19 +10,18 @@ namespace velor::report {
 namespace {
 
 // The input columns that hold numbers: written as numbers where they read as one.
-constexpr std::string_view numberColumns[] = {"flow",      "length", "angle",       "n",   "radius",
-                                              "c",         "zeta",   "roughness",   "dp",
-                                              "temperature", "vmax"};
+constexpr std::string_view numberColumns[] = {"flow",   "length",      "angle", "n",
+                                              "radius", "c",           "zeta",  "roughness",
+                                              "dp",     "temperature", "vmax"};
 
 // The computed figures' places, in the order of RowNumbers.
-constexpr std::array<int, 7> figurePlaces = {
-    asIs,
-    route::velocityPlaces,
-    route::pressurePlaces,
-    route::frictionFactorPlaces,
-    route::frictionPlaces,
-    route::pressurePlaces,
-    route::pressurePlaces};
+constexpr std::array<int, 7> figurePlaces = {asIs,
+                                             route::velocityPlaces,
+                                             route::pressurePlaces,
+                                             route::frictionFactorPlaces,
+                                             route::frictionPlaces,
+                                             route::pressurePlaces,
+                                             route::pressurePlaces};
 
 constexpr double figureWidth = 11;
 constexpr lxw_col_t totalColumn = 6; // among the computed columns
@@ -35,17 +32,6 @@ double shown(const std::optional<double>& value, int places) {
     return value ? route::shownFigure(*value, places) : noFigure;
 }
 
-// A number as a cell holds it; nothing for a text that reads as none.
-std::optional<double> numberIn(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total) {
@@ -53,7 +39,7 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
     if (!figures)
         return numbers;
     if (!figures->fitting.coefficient.empty())
-        numbers.coefficient = numberIn(figures->fitting.coefficient).value_or(noFigure);
+        numbers.coefficient = network::numberOf(figures->fitting.coefficient).value_or(noFigure);
     numbers.velocity = shown(figures->velocity, route::velocityPlaces);
     numbers.dynamicPressure = shown(figures->dynamicPressure, route::pressurePlaces);
     numbers.frictionFactor = shown(figures->frictionFactor, route::frictionFactorPlaces);
@@ -98,9 +84,7 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
 
 void RowSheet::row(std::span<const std::string> fields, const RowNumbers& numbers,
                    std::string_view error, std::string_view warnings) {
-    const Fill fill = !error.empty()      ? Fill::Error
-                      : !warnings.empty() ? Fill::Warning
-                                          : Fill::None;
+    const Fill fill = !error.empty() ? Fill::Error : !warnings.empty() ? Fill::Warning : Fill::None;
     m_cells.nextRow(fill != Fill::None);
     ++m_rows;
     const Looks& looks = m_looks[static_cast<int>(fill)];
@@ -108,7 +92,7 @@ void RowSheet::row(std::span<const std::string> fields, const RowNumbers& number
         const std::string_view text = place < fields.size() ? fields[place] : std::string_view();
         const auto column = static_cast<lxw_col_t>(place);
         const std::optional<double> number =
-            m_numberColumn[place] ? numberIn(text) : std::nullopt;
+            m_numberColumn[place] ? network::numberOf(text) : std::nullopt;
         if (number)
             m_cells.number(column, *number, looks.number);
         else

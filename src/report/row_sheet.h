@@ -36,7 +36,7 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
 
 // The headings of the computed columns, in their order.
 inline constexpr std::string_view computedHeadings[] = {
-    "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",    "λ", "R, Па/м", "Z, Па",
+    "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м", "Z, Па",
     "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
 static_assert(std::size(computedHeadings) == std::size(route::computedColumns));
 
@@ -48,8 +48,8 @@ public:
              std::size_t rows);
 
     // fields: the row as the file gave it; warnings joined as the CSV joins them.
-    void row(std::span<const std::string> fields, const RowNumbers& numbers,
-             std::string_view error, std::string_view warnings);
+    void row(std::span<const std::string> fields, const RowNumbers& numbers, std::string_view error,
+             std::string_view warnings);
     // A bold line under the rows: a label under the first column, the total
     // under Σ ΔP, and how many rows failed and warned under their columns.
     void totals(double total, long failed, long warned);

@@ -73,9 +73,9 @@ std::string cellText(std::string_view text) {
 }
 
 double widthFor(std::string_view text) {
-    const auto characters = static_cast<double>(
-        std::count_if(text.begin(), text.end(),
-                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto characters = static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
     return std::clamp(characters + 2, 6.0, 40.0);
 }
 

@@ -90,8 +90,8 @@ private:
         m_context.emplace(RowContext{*columns, CsvFormat(m_reader->delimiter()), m_settings,
                                      m_out.keepsFigures()});
         m_worker.emplace(*m_context);
-        m_out.start({m_header.names, *m_context, m_reader->hasByteOrderMark(),
-                     m_reader->lineEnd()});
+        m_out.start(
+            {m_header.names, *m_context, m_reader->hasByteOrderMark(), m_reader->lineEnd()});
     }
 
     // What the row just read takes from the rows above it.

@@ -41,7 +41,9 @@ TEST(CountRows, CountsTheRowsAWorkbookWillHold) {
         {"element;flow\nduct;1\nduct;2", 2},              // no line end after the last
         {"element;flow\r\n\r\nduct;1\r\n;\r\n;;\r\n", 1}, // blank and spreadsheets' empty rows
         {"element;note\nduct;\"two\nlines\"\nduct;x\n", 2},
-        {"\xef\xbb\xbf" "element,flow\nduct,1\n", 1},
+        {"\xef\xbb\xbf"
+         "element,flow\nduct,1\n",
+         1},
     };
     for (const auto& [text, rows] : cases)
         EXPECT_EQ(rowsOf(text), rows) << text;
@@ -73,7 +75,7 @@ TEST(OutputFormat, ByOptionElseByName) {
         {"", "a.xlsx.csv", OutputFormat::Csv},
         {"csv", "a.xlsx", OutputFormat::Csv},
         {"xlsx", "a.txt", OutputFormat::Xlsx},
-        {"xlsx", "", std::nullopt},  // a workbook is no stream
+        {"xlsx", "", std::nullopt}, // a workbook is no stream
         {"xlsx", "-", std::nullopt},
         {"ods", "a.ods", std::nullopt},
         {"XLSX", "a.txt", std::nullopt},
