@@ -110,11 +110,12 @@ private:
 
 void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& input,
                const KeptRowNumbers& kept) {
-    RowSheet sheet(book, styles, "Элементы", input.header, input.columns, kept.rows().size());
+    RowSheet sheet(book, styles, "Элементы", input.header, input.columns, kept.size());
     std::vector<std::string> scratch;
-    for (std::size_t index = 0; index < kept.rows().size(); ++index) {
-        const KeptRowNumbers::Row& row = kept.rows()[index];
-        sheet.row(input.rows.fields(index, scratch), row.numbers, row.error, row.warnings);
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const KeptRowNumbers::Notes& notes = kept.notes(index);
+        sheet.row(input.rows.fields(index, scratch), kept.numbers(index), notes.error,
+                  notes.warnings);
     }
     sheet.finish();
 }
@@ -122,16 +123,28 @@ void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& 
 } // namespace
 
 void KeptRowNumbers::start(const network::NetworkInput& input) {
-    m_rows.assign(input.rows.size(), Row{});
+    m_numbers.clear();
+    m_notes.clear();
+    if (input.rows.size() < sheetRows)
+        m_numbers.resize(input.rows.size());
 }
 
 void KeptRowNumbers::row(const network::WorkedRow& worked) {
-    Row& row = m_rows[worked.index];
-    row.numbers = rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
-    row.error = worked.error;
-    row.warnings = route::joined(*worked.warnings);
+    if (worked.index >= m_numbers.size())
+        return; // more rows than a sheet holds
+    m_numbers[worked.index] =
+        rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
+    std::string warnings = route::joined(*worked.warnings);
     if (!worked.sectionFailed.empty())
-        (row.warnings += row.warnings.empty() ? "" : "; ") += worked.sectionFailed;
+        (warnings += warnings.empty() ? "" : "; ") += worked.sectionFailed;
+    if (!worked.error.empty() || !warnings.empty())
+        m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
+}
+
+const KeptRowNumbers::Notes& KeptRowNumbers::notes(std::size_t row) const {
+    static const Notes none;
+    const auto kept = m_notes.find(row);
+    return kept == m_notes.end() ? none : kept->second;
 }
 
 void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork& network,
