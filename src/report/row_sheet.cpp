@@ -62,7 +62,6 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
     for (const Fill fill : {Fill::None, Fill::Error, Fill::Warning}) {
         Looks& looks = m_looks[static_cast<int>(fill)];
         looks.text = styles({.fill = fill});
-
         looks.number = styles({.places = asIs, .fill = fill});
         for (std::size_t figure = 0; figure < figurePlaces.size(); ++figure)
             looks.figures[figure] = styles({.places = figurePlaces[figure], .fill = fill});

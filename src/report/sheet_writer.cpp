@@ -56,6 +56,9 @@ void SheetWriter::filter(lxw_row_t lastRow, lxw_col_t lastColumn) {
 void SheetWriter::finish() {
     setWidths();
     worksheet_freeze_panes(m_sheet, 1, 0);
+    // Names and sizes such as "12" or "200" are texts as the file gave them:
+    // no marks on them for looking like numbers.
+    check(worksheet_ignore_errors(m_sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576"));
     // Printed as a table is handed in: A4 across, as wide as the page, the
     // heading over every page.
     constexpr uint8_t a4 = 9;
