@@ -55,15 +55,26 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     std::vector<std::uint32_t> sectionOfRow(input.rows.size(), noSection);
     std::vector<std::uint32_t> counts;
     sections.reserve(input.rows.size()); // untouched room costs no memory
+    // A section's rows mostly follow one another: the row above's section is
+    // tried before the table.
+    std::string_view lastName;
+    std::uint32_t last = noSection;
     for (std::size_t index = 0; index < input.rows.size(); ++index) {
         const std::string_view name = input.text(index, sectionColumn);
         if (name.empty()) {
             unplaced.push_back(index);
             continue;
         }
+        if (last != noSection && name == lastName) {
+            sectionOfRow[index] = last;
+            ++counts[last];
+            continue;
+        }
         bool added = false;
         const std::uint32_t found =
             read.names.findOrAdd(name, static_cast<std::uint32_t>(sections.size()), added);
+        lastName = name;
+        last = found;
         if (added) {
             sections.emplace_back();
             sections.back().name = name;
