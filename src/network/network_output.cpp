@@ -2,12 +2,15 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "network/split_work.h"
 #include "route/csv_format.h"
 #include "route/route_columns.h"
 #include "route/route_writer.h"
 #include "route/row_figures_text.h"
 #include "route/text_encoding.h"
 #include "route/written_row.h"
+
+#include <algorithm>
 
 namespace velor::network {
 namespace {
@@ -19,6 +22,36 @@ constexpr int residualPlaces = 1;
 constexpr int sharePlaces = 4;
 constexpr int diameterPlaces = 1;
 
+// A line of the section table appended to a text, field by field.
+class Line {
+public:
+    Line(std::string& out, const route::CsvFormat& format) : m_out(out), m_format(format) {}
+
+    void text(std::string_view text) {
+        m_format.appendField(m_out, text);
+        m_out += m_format.delimiter();
+    }
+
+    void figure(std::optional<double> value, int places) {
+        if (value) {
+            char shown[route::figureRoom];
+            m_out.append(shown,
+                         route::writeFigure(shown, *value, places, m_format.decimalSeparator()));
+        }
+        m_out += m_format.delimiter();
+    }
+
+    // After the last field: no delimiter after it.
+    void end(std::string_view lineEnd) {
+        m_out.pop_back();
+        m_out += lineEnd;
+    }
+
+private:
+    std::string& m_out;
+    const route::CsvFormat& m_format;
+};
+
 class Table {
 public:
     Table(const NetworkInput& input, std::FILE* out)
@@ -28,32 +61,16 @@ public:
             m_writer.buffer() += route::byteOrderMark;
     }
 
-    void text(std::string_view text) {
-        m_format.appendField(m_writer.buffer(), text);
-        m_writer.buffer() += m_format.delimiter();
-    }
-
-    void figure(std::optional<double> value, int places) {
-        std::string& out = m_writer.buffer();
-        if (value) {
-            char shown[route::figureRoom];
-            out.append(shown,
-                       route::writeFigure(shown, *value, places, m_format.decimalSeparator()));
-        }
-        out += m_format.delimiter();
-    }
-
-    // After the last field: no delimiter after it.
-    void endLine() {
-        m_writer.buffer().pop_back();
-        lineEnd();
-    }
+    Line line() { return Line(m_writer.buffer(), m_format); }
 
     // After a line written whole into buffer().
     void lineEnd() {
         m_writer.buffer() += m_input.lineEnd;
         m_writer.rowDone();
     }
+
+    // After lines appended to buffer(), each with its line end.
+    void linesDone() { m_writer.rowDone(); }
 
     std::string& buffer() { return m_writer.buffer(); }
     const route::CsvFormat& format() const { return m_format; }
@@ -82,8 +99,8 @@ std::vector<std::string> warningsOf(const Section& section) {
     return warnings;
 }
 
-void writeSection(Table& table, const std::vector<Section>& sections, const Section& section,
-                  const std::vector<std::string>& warnings) {
+void writeSection(Line table, const std::vector<Section>& sections, const Section& section,
+                  const std::vector<std::string>& warnings, std::string_view lineEnd) {
     table.text(section.name);
     table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
     table.figure(section.flow, flowPlaces);
@@ -109,7 +126,7 @@ void writeSection(Table& table, const std::vector<Section>& sections, const Sect
     table.figure(section.diaphragmDiameter, diameterPlaces);
     table.text(route::joined(warnings));
     table.text(section.failed() ? section.error() : section.pathError());
-    table.endLine();
+    table.end(lineEnd);
 }
 
 } // namespace
@@ -117,11 +134,28 @@ void writeSection(Table& table, const std::vector<Section>& sections, const Sect
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
                    std::FILE* out) {
     Table table(input, out);
+    Line heading = table.line();
     for (const std::string_view name : sectionColumns)
-        table.text(name);
-    table.endLine();
-    for (const Section& section : sections)
-        writeSection(table, sections, section, warningsOf(section));
+        heading.text(name);
+    heading.end(input.lineEnd);
+    table.linesDone();
+    // A block of sections at a time, its two halves' lines made on two threads.
+    constexpr std::size_t block = std::size_t{1} << 15;
+    std::string halves[2];
+    for (std::size_t first = 0; first < sections.size(); first += block) {
+        const std::size_t count = std::min(block, sections.size() - first);
+        halves[0].clear();
+        halves[1].clear();
+        splitInTwo(count, [&](int part, std::size_t from, std::size_t to) {
+            Line line(halves[part], table.format());
+            for (std::size_t at = first + from; at < first + to; ++at)
+                writeSection(line, sections, sections[at], warningsOf(sections[at]),
+                             input.lineEnd);
+        });
+        table.buffer() += halves[0];
+        table.buffer() += halves[1];
+        table.linesDone();
+    }
     table.finish();
 }
 
