@@ -3,12 +3,15 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/showable.h"
+#include "network/split_work.h"
 #include "network/tee_rows.h"
 #include "route/carry_down.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_outcome.h"
+
+#include <iterator>
 
 namespace velor::network {
 namespace {
@@ -45,10 +48,9 @@ struct RowWork {
 
 class SectionRows {
 public:
-    SectionRows(std::vector<Section>& sections, const NetworkInput& input,
-                const NetworkSettings& settings, RowReports& reports)
-        : m_input(input), m_settings(settings), m_reports(reports),
-          m_tees(sections, input, settings) {}
+    SectionRows(const NetworkInput& input, const NetworkSettings& settings, const TeeRows& tees,
+                RowReports& reports)
+        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees) {}
 
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
@@ -192,7 +194,7 @@ private:
     const NetworkInput& m_input;
     const NetworkSettings& m_settings;
     RowReports& m_reports;
-    TeeRows m_tees;
+    const TeeRows& m_tees;
     std::vector<RowWork> m_rows;      // the section's, reused
     std::vector<std::string> m_fields; // the row's, reused
 };
@@ -204,11 +206,31 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
                      RowReports& reports) {
     for (Section& section : sections)
         airOfSection(section);
-    SectionRows rows(sections, input, settings, reports);
+    const TeeRows tees(sections, input, settings);
+    SectionRows rows(input, settings, tees, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);
-    for (Section& section : sections)
-        rows.workOut(section);
+    if (reports.listener) {
+        for (Section& section : sections)
+            rows.workOut(section);
+    } else {
+        // A section's rows change none but their own section: without a
+        // listener to tell them to in order, the halves are worked out on two
+        // threads, each with its reports, and their reports joined in order.
+        RowReports halves[2];
+        splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
+            SectionRows half(input, settings, tees, halves[part]);
+            for (std::size_t at = first; at < last; ++at)
+                half.workOut(sections[at]);
+        });
+        for (RowReports& half : halves) {
+            reports.diagnostics.insert(reports.diagnostics.end(),
+                                       std::make_move_iterator(half.diagnostics.begin()),
+                                       std::make_move_iterator(half.diagnostics.end()));
+            reports.failed += half.failed;
+            reports.notCounted += half.notCounted;
+        }
+    }
     warnOfBranchesWithoutTees(sections);
 }
 
