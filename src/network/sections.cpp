@@ -1,6 +1,7 @@
 #include "network/sections.h"
 
 #include "lookup/number_text.h"
+#include "network/huge_pages.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 
@@ -52,9 +53,11 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     ReadSections read;
     std::vector<Section>& sections = read.sections;
     constexpr auto noSection = static_cast<std::uint32_t>(-1);
-    std::vector<std::uint32_t> sectionOfRow(input.rows.size(), noSection);
+    std::vector<std::uint32_t> sectionOfRow;
+    reserveInHugePages(sectionOfRow, input.rows.size());
+    sectionOfRow.assign(input.rows.size(), noSection);
     std::vector<std::uint32_t> counts;
-    sections.reserve(input.rows.size()); // untouched room costs no memory
+    reserveInHugePages(sections, input.rows.size()); // untouched room costs no memory
     // A section's rows mostly follow one another: the row above's section is
     // tried before the table.
     std::string_view lastName;
@@ -88,6 +91,7 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);
     for (std::size_t at = 0; at < sections.size(); ++at)
         starts[at + 1] = starts[at] + counts[at];
+    reserveInHugePages(rows, starts.back());
     rows.resize(starts.back());
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
         if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
