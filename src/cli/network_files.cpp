@@ -121,7 +121,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
 
     BufferedMessages messages;
     DiagnosticPrinter printer(request.file, request.output, messages.stream());
-    network::WrittenRows writtenRows;
+    network::WrittenRows writtenRows(network::WrittenRows::Telling::TwoThreads);
     const std::optional<network::WorkedNetwork> worked = network::workOutNetwork(
         in->stream, printer, network, request.encoding, rows ? &writtenRows : nullptr);
     messages.close();

@@ -124,6 +124,7 @@ struct WorkedRow {
     // itself says everywhere else.
     std::string_view sectionFailed;
     std::optional<double> total; // the section's loss down to this row
+    int part = 0; // which of the threads working the rows out tells it: 0 or 1
 };
 
 // Told of every row as the sections are worked out (in the sections' order,
@@ -134,6 +135,9 @@ public:
     // Once the file is read, before the first row.
     virtual void start(const NetworkInput& input) = 0;
     virtual void row(const WorkedRow& row) = 0;
+    // Whether rows may be told from two threads at once, each with its part:
+    // else they are told from one, all as part 0.
+    virtual bool toldFromTwoThreads() const { return false; }
 };
 
 } // namespace velor::network

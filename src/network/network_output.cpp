@@ -2,6 +2,7 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "network/huge_pages.h"
 #include "network/split_work.h"
 #include "route/csv_format.h"
 #include "route/route_columns.h"
@@ -162,21 +163,36 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
 void WrittenRows::start(const NetworkInput& input) {
     m_input = &input;
     m_format = route::CsvFormat(input.delimiter);
-    m_places.assign(input.rows.size(), unwritten);
+    m_places.assign(input.rows.size(), Place{});
+}
+
+WrittenRows::Place WrittenRows::Part::keep(std::uint32_t part) {
+    constexpr std::size_t usualBlock = std::size_t{1} << 23;
+    if (blocks.empty() || blocks.back().size() + row.size() > blocks.back().capacity()) {
+        blocks.emplace_back().reserve(std::max(usualBlock, row.size()));
+        adviseHugePages(blocks.back().data(), blocks.back().capacity());
+    }
+    std::string& block = blocks.back();
+    const Place place{static_cast<std::uint32_t>(block.size()),
+                      static_cast<std::uint32_t>(row.size()),
+                      static_cast<std::uint32_t>(blocks.size() - 1), part};
+    block += row;
+    return place;
 }
 
 void WrittenRows::row(const WorkedRow& row) {
-    const std::span<const std::string> fields = m_input->rows.fields(row.index, m_fields);
-    const std::size_t start = m_text.size();
-    route::appendWritten(m_text, fields, m_input->columns.width, row.figures, m_format);
-    m_warnings = *row.warnings;
+    Part& part = m_parts[row.part];
+    const std::span<const std::string> fields = m_input->rows.fields(row.index, part.fields);
+    part.row.clear();
+    route::appendWritten(part.row, fields, m_input->columns.width, row.figures, m_format);
+    part.warnings = *row.warnings;
     if (!row.sectionFailed.empty())
-        m_warnings.emplace_back(row.sectionFailed);
-    route::appendRowEnd(m_text,
+        part.warnings.emplace_back(row.sectionFailed);
+    route::appendRowEnd(part.row,
                         route::figureText(row.figures ? row.total : std::nullopt,
                                           route::pressurePlaces),
-                        row.error, m_warnings, fields, m_input->columns.width, m_format);
-    m_places[row.index] = {start, m_text.size() - start};
+                        row.error, part.warnings, fields, m_input->columns.width, m_format);
+    m_places[row.index] = part.keep(static_cast<std::uint32_t>(row.part));
 }
 
 void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
@@ -184,8 +200,9 @@ void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
     route::appendHeader(table.buffer(), input.header, table.format());
     table.lineEnd();
     for (const Place& place : m_places) {
-        if (place.length != unwritten.length)
-            table.buffer().append(m_text, place.start, place.length);
+        if (place.length != unwritten)
+            table.buffer().append(m_parts[place.part].blocks[place.block], place.start,
+                                  place.length);
         table.lineEnd();
     }
     table.finish();

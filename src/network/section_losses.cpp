@@ -48,9 +48,10 @@ struct RowWork {
 
 class SectionRows {
 public:
+    // part: which of the threads working the rows out this one is.
     SectionRows(const NetworkInput& input, const NetworkSettings& settings, const TeeRows& tees,
-                RowReports& reports)
-        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees) {}
+                RowReports& reports, int part = 0)
+        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees), m_part(part) {}
 
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
@@ -170,7 +171,8 @@ private:
         }
         if (m_reports.listener)
             m_reports.listener->row({work.index, work.figures ? &*work.figures : nullptr,
-                                     work.error, &work.warnings, sectionFailed, work.total});
+                                     work.error, &work.warnings, sectionFailed, work.total,
+                                     m_part});
     }
 
     // A row as a route row, with the section's flow and temperature; the duct
@@ -195,6 +197,7 @@ private:
     const NetworkSettings& m_settings;
     RowReports& m_reports;
     const TeeRows& m_tees;
+    int m_part;
     std::vector<RowWork> m_rows;      // the section's, reused
     std::vector<std::string> m_fields; // the row's, reused
 };
@@ -210,16 +213,17 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     SectionRows rows(input, settings, tees, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);
-    if (reports.listener) {
+    if (reports.listener && !reports.listener->toldFromTwoThreads()) {
         for (Section& section : sections)
             rows.workOut(section);
     } else {
-        // A section's rows change none but their own section: without a
-        // listener to tell them to in order, the halves are worked out on two
-        // threads, each with its reports, and their reports joined in order.
+        // A section's rows change none but their own section: the halves are
+        // worked out on two threads, each with its reports, and their reports
+        // joined in order.
         RowReports halves[2];
+        halves[0].listener = halves[1].listener = reports.listener;
         splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
-            SectionRows half(input, settings, tees, halves[part]);
+            SectionRows half(input, settings, tees, halves[part], part);
             for (std::size_t at = first; at < last; ++at)
                 half.workOut(sections[at]);
         });
