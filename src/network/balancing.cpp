@@ -2,6 +2,7 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "network/huge_pages.h"
 #include "network/orifice.h"
 #include "network/split_work.h"
 
@@ -35,7 +36,9 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
 // path there is not known.
 std::vector<std::optional<double>> worstEnds(const std::vector<Section>& sections,
                                              const Tree& tree) {
-    std::vector<std::optional<double>> worst(sections.size());
+    std::vector<std::optional<double>> worst;
+    reserveInHugePages(worst, sections.size());
+    worst.resize(sections.size());
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         const Section& section = sections[*at];
         if (section.children.empty()) {

@@ -163,6 +163,7 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
 void WrittenRows::start(const NetworkInput& input) {
     m_input = &input;
     m_format = route::CsvFormat(input.delimiter);
+    reserveInHugePages(m_places, input.rows.size());
     m_places.assign(input.rows.size(), Place{});
 }
 

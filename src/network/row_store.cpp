@@ -73,6 +73,8 @@ void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
         std::memcpy(at, field.data(), field.size());
         at += field.size();
     }
+    if (m_starts.size() == m_starts.capacity())
+        reserveInHugePages(m_starts, std::max(std::size_t{1} << 16, 2 * m_starts.size()));
     m_starts.push_back((std::uint64_t{m_blocks.size() - 1} << placeBits) | m_used);
     m_used += static_cast<std::size_t>(at - start);
 }

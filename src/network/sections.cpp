@@ -96,6 +96,7 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
         if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
             rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
+    reserveInHugePages(read.parentNames, sections.size());
     read.parentNames.resize(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
         Section& section = sections[at];
