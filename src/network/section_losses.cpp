@@ -207,8 +207,10 @@ private:
 void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
                      std::span<const std::size_t> unplaced, const NetworkSettings& settings,
                      RowReports& reports) {
-    for (Section& section : sections)
-        airOfSection(section);
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            airOfSection(sections[at]);
+    });
     const TeeRows tees(sections, input, settings);
     SectionRows rows(input, settings, tees, reports);
     for (const std::size_t index : unplaced)

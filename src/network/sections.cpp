@@ -2,6 +2,7 @@
 
 #include "lookup/number_text.h"
 #include "network/huge_pages.h"
+#include "network/split_work.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 
@@ -98,12 +99,15 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
             rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
     reserveInHugePages(read.parentNames, sections.size());
     read.parentNames.resize(sections.size());
-    for (std::size_t at = 0; at < sections.size(); ++at) {
-        Section& section = sections[at];
-        section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
-        for (const std::size_t index : section.rows)
-            takeRow(input, index, section, read.parentNames[at]);
-    }
+    // Each section's rows are its own: the halves are taken on two threads.
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at) {
+            Section& section = sections[at];
+            section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
+            for (const std::size_t index : section.rows)
+                takeRow(input, index, section, read.parentNames[at]);
+        }
+    });
     return read;
 }
 
