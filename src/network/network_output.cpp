@@ -36,8 +36,9 @@ public:
     void figure(std::optional<double> value, int places) {
         if (value) {
             char shown[route::figureRoom];
-            m_out.append(shown,
-                         route::writeFigure(shown, *value, places, m_format.decimalSeparator()));
+            const char* const end =
+                route::writeFigure(shown, *value, places, m_format.decimalSeparator());
+            m_out.append(shown, static_cast<std::size_t>(end - shown));
         }
         m_out += m_format.delimiter();
     }
