@@ -73,13 +73,15 @@ struct Section {
     Figure frictionFactor;
     Figure friction;     // R, Pa/m
     Figure frictionLoss; // R·l
-    Figure localLoss;    // Z
     Figure loss;         // R·l + Z
     Figure pathLoss;     // from the fan's section to this one's end
     Figure residual;     // %
     Figure diaphragmZeta;
     Figure diaphragmShare;
     Figure diaphragmDiameter; // mm
+
+    // Z: what of its loss is not its duct's friction, known with its loss.
+    Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
 
     const std::vector<std::string>& warnings() const { return notes().warnings; }
     const std::vector<std::string>& rowWarnings() const { return notes().rowWarnings; }

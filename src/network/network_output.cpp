@@ -85,10 +85,11 @@ private:
 };
 
 std::optional<double> zetaSum(const Section& section) {
-    if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
+    const Figure localLoss = section.localLoss();
+    if (!localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
         return std::nullopt;
     try {
-        return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+        return storedAsDouble(quotient(*localLoss, *section.dynamicPressure));
     } catch (const Failure&) {
         return std::nullopt; // the section was failed for it before (showable.cpp)
     }
@@ -118,7 +119,7 @@ void writeSection(Line table, const std::vector<Section>& sections, const Sectio
     table.figure(shown(section.friction), route::frictionPlaces);
     table.figure(shown(section.frictionLoss), route::pressurePlaces);
     table.figure(shown(zetaSum(section)), zetaPlaces);
-    table.figure(shown(section.localLoss), route::pressurePlaces);
+    table.figure(shown(section.localLoss()), route::pressurePlaces);
     table.figure(shown(section.loss), route::pressurePlaces);
     table.figure(shown(section.pathLoss), route::pressurePlaces);
     table.text(section.main ? "1" : "");

@@ -123,10 +123,8 @@ public:
         }
         if (!counted)
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
-        if (!section.failed()) {
+        if (!section.failed())
             section.loss = total;
-            section.localLoss = total - section.frictionLoss.value_or(0);
-        }
         tell(section);
     }
 

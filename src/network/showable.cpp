@@ -51,9 +51,9 @@ void failWhatCannotBeShown(std::vector<Section>& sections) {
         }
         if (!allShowable({section.flow, section.velocity, section.dynamicPressure,
                           section.frictionFactor, section.friction, section.frictionLoss,
-                          section.localLoss, section.loss, section.pathLoss}) ||
-            (section.localLoss && section.dynamicPressure && *section.dynamicPressure > 0 &&
-             !showable(*section.localLoss / *section.dynamicPressure)))
+                          section.localLoss(), section.loss, section.pathLoss}) ||
+            (section.localLoss() && section.dynamicPressure && *section.dynamicPressure > 0 &&
+             !showable(*section.localLoss() / *section.dynamicPressure)))
             section.fail(tooLarge);
     }
 }
