@@ -36,4 +36,9 @@ void networkSections(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(networkSections)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(networkSections)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

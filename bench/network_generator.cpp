@@ -15,13 +15,16 @@ constexpr std::array<std::string_view, 4> fittings{"", "bend;;;;90;1;\n",
                                                    "bend;;;;90;1;\nother;;;;;;1,5\n",
                                                    "elbow;;;;45;;\nbend;;;;45;1;\nother;;;;;;2\n"};
 
+bool keepsToVelocity(double flow, int diameter) {
+    const double area = 3.14159265358979 * diameter * diameter / 4e6;
+    return flow / 3600 / area <= velocity;
+}
+
 // The smallest diameter that keeps the flow within the velocity, else the largest.
 int diameterFor(double flow) {
-    for (const int diameter : diameters) {
-        const double area = 3.14159265358979 * diameter * diameter / 4e6;
-        if (flow / 3600 / area <= velocity)
+    for (const int diameter : diameters)
+        if (keepsToVelocity(flow, diameter))
             return diameter;
-    }
     return diameters.back();
 }
 
@@ -56,7 +59,9 @@ std::string generatedNetwork(std::size_t sections) {
         if (k > 1 && (k / 2) * 2 + 1 <= sections)
             network += prefix + parent + (k % 2 == 0 ? ";tee-pass;;;;;;\n" : ";tee-branch;;;;;;\n");
         const double flow = end ? endFlow : endFlow * endsBelow(k, sections);
-        const bool chosen = k % 3 == 0 && k >= 64;
+        // Left to the program where a standard size can carry the flow: near
+        // the fan of the largest trees none can, and such a duct would fail.
+        const bool chosen = k % 3 == 0 && k >= 64 && keepsToVelocity(flow, diameters.back());
         network += prefix + parent + ";duct;" + (end ? "3" : "") + ';' +
                    (chosen ? std::string("auto") : std::to_string(diameterFor(flow))) + ';' +
                    std::to_string(2 + k % 9) + ";;;\n";

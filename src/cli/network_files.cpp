@@ -1,5 +1,6 @@
 #include "cli/network_files.h"
 
+#include "cli/buffered_messages.h"
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
@@ -182,12 +183,17 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     if (!request.rows.empty() && !(rows = openOutput(request.rows, in->stream, "сам файл сети")))
         return UsageError;
 
-    DiagnosticPrinter printer(request.file, request.output, stderr);
-    network::WrittenRows writtenRows;
+    BufferedMessages messages;
+    DiagnosticPrinter printer(request.file, request.output, messages.stream());
+    network::WrittenRows writtenRows(network::WrittenRows::Telling::TwoThreads);
     report::KeptRowNumbers keptRows;
-    BothListeners listeners(rows ? &writtenRows : nullptr, workbook ? &keptRows : nullptr);
-    const std::optional<network::WorkedNetwork> worked = network::workOutNetwork(
-        in->stream, printer, network, request.encoding, rows || workbook ? &listeners : nullptr);
+    BothListeners both(rows ? &writtenRows : nullptr, &keptRows);
+    network::RowListener* listener = rows ? &writtenRows : nullptr;
+    if (workbook)
+        listener = &both;
+    const std::optional<network::WorkedNetwork> worked =
+        network::workOutNetwork(in->stream, printer, network, request.encoding, listener);
+    messages.close();
     if (!worked)
         return UsageError;
     if (rows && !written(request.rows, *rows,
@@ -202,7 +208,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                    }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
-    printer.summarize(summary);
+    DiagnosticPrinter(request.file, request.output, stderr).summarize(summary);
     return summary.failedSections > 0 || summary.failedRows > 0 || summary.rowsNotCounted > 0
                ? SomeRowsNotWorkedOut
                : AllWorkedOut;

@@ -2,9 +2,12 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "network/huge_pages.h"
 #include "network/orifice.h"
+#include "network/split_work.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace velor::network {
 namespace {
@@ -33,7 +36,9 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
 // path there is not known.
 std::vector<std::optional<double>> worstEnds(const std::vector<Section>& sections,
                                              const Tree& tree) {
-    std::vector<std::optional<double>> worst(sections.size());
+    std::vector<std::optional<double>> worst;
+    reserveInHugePages(worst, sections.size());
+    worst.resize(sections.size());
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         const Section& section = sections[*at];
         if (section.children.empty()) {
@@ -94,6 +99,11 @@ MainDirection balance(std::vector<Section>& sections, const Tree& tree,
     sumPaths(sections, tree);
     const std::vector<std::optional<double>> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
+    struct Diaphragm {
+        std::uint32_t section;
+        double excess; // Pa, the loss it must add
+    };
+    std::vector<Diaphragm> diaphragms;
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
@@ -117,12 +127,16 @@ MainDirection balance(std::vector<Section>& sections, const Tree& tree,
             Section& section = sections[child];
             const double own = *worst[child] - *node.pathLoss;
             section.residual = largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
-            if (*section.residual > settings.tolerance) {
-                ++main.overTolerance;
-                fitDiaphragm(section, largestLoss - own);
-            }
+            if (*section.residual > settings.tolerance)
+                diaphragms.push_back({static_cast<std::uint32_t>(child), largestLoss - own});
         }
     }
+    // Each diaphragm is its own section's alone: they are fitted on two threads.
+    main.overTolerance = static_cast<int>(diaphragms.size());
+    splitInTwo(diaphragms.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            fitDiaphragm(sections[diaphragms[at].section], diaphragms[at].excess);
+    });
     return main;
 }
 

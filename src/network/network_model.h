@@ -73,13 +73,15 @@ struct Section {
     Figure frictionFactor;
     Figure friction;     // R, Pa/m
     Figure frictionLoss; // R·l
-    Figure localLoss;    // Z
     Figure loss;         // R·l + Z
     Figure pathLoss;     // from the fan's section to this one's end
     Figure residual;     // %
     Figure diaphragmZeta;
     Figure diaphragmShare;
     Figure diaphragmDiameter; // mm
+
+    // Z: what of its loss is not its duct's friction, known with its loss.
+    Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
 
     const std::vector<std::string>& warnings() const { return notes().warnings; }
     const std::vector<std::string>& rowWarnings() const { return notes().rowWarnings; }
@@ -124,6 +126,7 @@ struct WorkedRow {
     // itself says everywhere else.
     std::string_view sectionFailed;
     std::optional<double> total; // the section's loss down to this row
+    int part = 0; // which of the threads working the rows out tells it: 0 or 1
 };
 
 // Told of every row as the sections are worked out (in the sections' order,
@@ -134,6 +137,9 @@ public:
     // Once the file is read, before the first row.
     virtual void start(const NetworkInput& input) = 0;
     virtual void row(const WorkedRow& row) = 0;
+    // Whether rows may be told from two threads at once, each with its part:
+    // else they are told from one, all as part 0.
+    virtual bool toldFromTwoThreads() const { return false; }
 };
 
 } // namespace velor::network

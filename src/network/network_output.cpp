@@ -2,6 +2,8 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
+#include "network/huge_pages.h"
+#include "network/split_work.h"
 #include "route/csv_format.h"
 #include "route/route_columns.h"
 #include "route/route_writer.h"
@@ -9,8 +11,41 @@
 #include "route/text_encoding.h"
 #include "route/written_row.h"
 
+#include <algorithm>
+
 namespace velor::network {
 namespace {
+
+// A line of the section table appended to a text, field by field.
+class Line {
+public:
+    Line(std::string& out, const route::CsvFormat& format) : m_out(out), m_format(format) {}
+
+    void text(std::string_view text) {
+        m_format.appendField(m_out, text);
+        m_out += m_format.delimiter();
+    }
+
+    void figure(std::optional<double> value, int places) {
+        if (value) {
+            char shown[route::figureRoom];
+            const char* const end =
+                route::writeFigure(shown, *value, places, m_format.decimalSeparator());
+            m_out.append(shown, static_cast<std::size_t>(end - shown));
+        }
+        m_out += m_format.delimiter();
+    }
+
+    // After the last field: no delimiter after it.
+    void end(std::string_view lineEnd) {
+        m_out.pop_back();
+        m_out += lineEnd;
+    }
+
+private:
+    std::string& m_out;
+    const route::CsvFormat& m_format;
+};
 
 class Table {
 public:
@@ -21,32 +56,16 @@ public:
             m_writer.buffer() += route::byteOrderMark;
     }
 
-    void text(std::string_view text) {
-        m_format.appendField(m_writer.buffer(), text);
-        m_writer.buffer() += m_format.delimiter();
-    }
-
-    void figure(std::optional<double> value, int places) {
-        std::string& out = m_writer.buffer();
-        if (value) {
-            char shown[route::figureRoom];
-            out.append(shown,
-                       route::writeFigure(shown, *value, places, m_format.decimalSeparator()));
-        }
-        out += m_format.delimiter();
-    }
-
-    // After the last field: no delimiter after it.
-    void endLine() {
-        m_writer.buffer().pop_back();
-        lineEnd();
-    }
+    Line line() { return Line(m_writer.buffer(), m_format); }
 
     // After a line written whole into buffer().
     void lineEnd() {
         m_writer.buffer() += m_input.lineEnd;
         m_writer.rowDone();
     }
+
+    // After lines appended to buffer(), each with its line end.
+    void linesDone() { m_writer.rowDone(); }
 
     std::string& buffer() { return m_writer.buffer(); }
     const route::CsvFormat& format() const { return m_format; }
@@ -58,8 +77,8 @@ private:
     route::RouteWriter m_writer;
 };
 
-void writeSection(Table& table, const std::vector<Section>& sections, const Section& section,
-                  const std::vector<std::string>& warnings) {
+void writeSection(Line table, const std::vector<Section>& sections, const Section& section,
+                  const std::vector<std::string>& warnings, std::string_view lineEnd) {
     table.text(section.name);
     table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
     table.figure(section.flow, flowPlaces);
@@ -75,7 +94,7 @@ void writeSection(Table& table, const std::vector<Section>& sections, const Sect
     table.figure(shown(section.friction), route::frictionPlaces);
     table.figure(shown(section.frictionLoss), route::pressurePlaces);
     table.figure(shown(zetaSum(section)), zetaPlaces);
-    table.figure(shown(section.localLoss), route::pressurePlaces);
+    table.figure(shown(section.localLoss()), route::pressurePlaces);
     table.figure(shown(section.loss), route::pressurePlaces);
     table.figure(shown(section.pathLoss), route::pressurePlaces);
     table.text(section.main ? "1" : "");
@@ -85,16 +104,17 @@ void writeSection(Table& table, const std::vector<Section>& sections, const Sect
     table.figure(section.diaphragmDiameter, diameterPlaces);
     table.text(route::joined(warnings));
     table.text(section.failed() ? section.error() : section.pathError());
-    table.endLine();
+    table.end(lineEnd);
 }
 
 } // namespace
 
 std::optional<double> zetaSum(const Section& section) {
-    if (!section.localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
+    const Figure localLoss = section.localLoss();
+    if (!localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
         return std::nullopt;
     try {
-        return storedAsDouble(quotient(*section.localLoss, *section.dynamicPressure));
+        return storedAsDouble(quotient(*localLoss, *section.dynamicPressure));
     } catch (const Failure&) {
         return std::nullopt; // the section was failed for it before (showable.cpp)
     }
@@ -109,32 +129,65 @@ std::vector<std::string> warningsOf(const Section& section) {
 void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
                    std::FILE* out) {
     Table table(input, out);
+    Line heading = table.line();
     for (const std::string_view name : sectionColumns)
-        table.text(name);
-    table.endLine();
-    for (const Section& section : sections)
-        writeSection(table, sections, section, warningsOf(section));
+        heading.text(name);
+    heading.end(input.lineEnd);
+    table.linesDone();
+    // A block of sections at a time, its two halves' lines made on two threads.
+    constexpr std::size_t block = std::size_t{1} << 15;
+    std::string halves[2];
+    for (std::size_t first = 0; first < sections.size(); first += block) {
+        const std::size_t count = std::min(block, sections.size() - first);
+        halves[0].clear();
+        halves[1].clear();
+        splitInTwo(count, [&](int part, std::size_t from, std::size_t to) {
+            Line line(halves[part], table.format());
+            for (std::size_t at = first + from; at < first + to; ++at)
+                writeSection(line, sections, sections[at], warningsOf(sections[at]),
+                             input.lineEnd);
+        });
+        table.buffer() += halves[0];
+        table.buffer() += halves[1];
+        table.linesDone();
+    }
     table.finish();
 }
 
 void WrittenRows::start(const NetworkInput& input) {
     m_input = &input;
     m_format = route::CsvFormat(input.delimiter);
-    m_places.assign(input.rows.size(), unwritten);
+    reserveInHugePages(m_places, input.rows.size());
+    m_places.assign(input.rows.size(), Place{});
+}
+
+WrittenRows::Place WrittenRows::Part::keep(std::uint32_t part) {
+    constexpr std::size_t usualBlock = std::size_t{1} << 23;
+    if (blocks.empty() || blocks.back().size() + row.size() > blocks.back().capacity()) {
+        blocks.emplace_back().reserve(std::max(usualBlock, row.size()));
+        adviseHugePages(blocks.back().data(), blocks.back().capacity());
+    }
+    std::string& block = blocks.back();
+    const Place place{static_cast<std::uint32_t>(block.size()),
+                      static_cast<std::uint32_t>(row.size()),
+                      static_cast<std::uint32_t>(blocks.size() - 1), part};
+    block += row;
+    return place;
 }
 
 void WrittenRows::row(const WorkedRow& row) {
-    const std::span<const std::string> fields = m_input->rows.fields(row.index, m_fields);
-    const std::size_t start = m_text.size();
-    route::appendWritten(m_text, fields, m_input->columns.width, row.figures, m_format);
-    m_warnings = *row.warnings;
+    Part& part = m_parts[row.part];
+    const std::span<const std::string> fields = m_input->rows.fields(row.index, part.fields);
+    part.row.clear();
+    route::appendWritten(part.row, fields, m_input->columns.width, row.figures, m_format);
+    part.warnings = *row.warnings;
     if (!row.sectionFailed.empty())
-        m_warnings.emplace_back(row.sectionFailed);
-    route::appendRowEnd(m_text,
+        part.warnings.emplace_back(row.sectionFailed);
+    route::appendRowEnd(part.row,
                         route::figureText(row.figures ? row.total : std::nullopt,
                                           route::pressurePlaces),
-                        row.error, m_warnings, fields, m_input->columns.width, m_format);
-    m_places[row.index] = {start, m_text.size() - start};
+                        row.error, part.warnings, fields, m_input->columns.width, m_format);
+    m_places[row.index] = part.keep(static_cast<std::uint32_t>(row.part));
 }
 
 void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
@@ -142,8 +195,9 @@ void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
     route::appendHeader(table.buffer(), input.header, table.format());
     table.lineEnd();
     for (const Place& place : m_places) {
-        if (place.length != unwritten.length)
-            table.buffer().append(m_text, place.start, place.length);
+        if (place.length != unwritten)
+            table.buffer().append(m_parts[place.part].blocks[place.block], place.start,
+                                  place.length);
         table.lineEnd();
     }
     table.finish();

@@ -5,6 +5,7 @@
 
 #include "route/csv_format.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -48,23 +49,41 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
 // last row; write() is given the same input, wherever it now is.
 class WrittenRows : public RowListener {
 public:
+    // Whether rows may be told from two threads at once, each its own part
+    // (WorkedRow::part), so that the sections are worked out on two.
+    enum class Telling { OneThread, TwoThreads };
+    explicit WrittenRows(Telling telling = Telling::OneThread) : m_telling(telling) {}
+
+    bool toldFromTwoThreads() const override { return m_telling == Telling::TwoThreads; }
     void start(const NetworkInput& input) override;
     void row(const WorkedRow& row) override;
     void write(const NetworkInput& input, std::FILE* out) const;
 
 private:
+    static constexpr std::uint32_t unwritten = static_cast<std::uint32_t>(-1);
+    // A row's text: in a block of its part's.
     struct Place {
-        std::size_t start;
-        std::size_t length;
+        std::uint32_t start = 0;
+        std::uint32_t length = unwritten;
+        std::uint32_t block = 0;
+        std::uint32_t part = 0;
     };
-    static constexpr Place unwritten{0, static_cast<std::size_t>(-1)};
+    // What one thread tells: its rows' texts, without their line ends, one
+    // after another in blocks that never move, and the row being written.
+    struct Part {
+        std::vector<std::string> blocks;
+        std::string row;
+        std::vector<std::string> fields;
+        std::vector<std::string> warnings;
 
+        Place keep(std::uint32_t part);
+    };
+
+    Telling m_telling;
     const NetworkInput* m_input = nullptr;
     route::CsvFormat m_format{';'};
-    std::string m_text; // the rows one after another, without their line ends
     std::vector<Place> m_places;
-    std::vector<std::string> m_fields;
-    std::vector<std::string> m_warnings;
+    Part m_parts[2];
 };
 
 } // namespace velor::network

@@ -1,12 +1,14 @@
 #include "network/row_store.h"
 
+#include "network/huge_pages.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace velor::network {
 namespace {
 
-constexpr std::size_t usualBlock = std::size_t{1} << 22;
+constexpr std::size_t usualBlock = std::size_t{1} << 25; // in huge pages but for its ends
 constexpr int placeBits = 40;
 constexpr std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
 
@@ -53,6 +55,7 @@ char* RowStore::room(std::size_t bytes) {
     if (m_blocks.empty() || m_used + bytes > m_blockSize) {
         m_blockSize = std::max(usualBlock, bytes);
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockSize));
+        adviseHugePages(m_blocks.back().get(), m_blockSize);
         m_used = 0;
     }
     return m_blocks.back().get() + m_used;
@@ -70,6 +73,8 @@ void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
         std::memcpy(at, field.data(), field.size());
         at += field.size();
     }
+    if (m_starts.size() == m_starts.capacity())
+        reserveInHugePages(m_starts, std::max(std::size_t{1} << 16, 2 * m_starts.size()));
     m_starts.push_back((std::uint64_t{m_blocks.size() - 1} << placeBits) | m_used);
     m_used += static_cast<std::size_t>(at - start);
 }

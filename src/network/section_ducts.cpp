@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/split_work.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_figures_text.h"
@@ -85,8 +86,11 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
 
 void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
                const NetworkSettings& settings) {
-    for (Section& section : sections)
-        takeDuct(section, input, settings);
+    // Each section's duct is its own: the halves are taken on two threads.
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            takeDuct(sections[at], input, settings);
+    });
 }
 
 } // namespace velor::network

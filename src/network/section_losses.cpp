@@ -3,12 +3,15 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/showable.h"
+#include "network/split_work.h"
 #include "network/tee_rows.h"
 #include "route/carry_down.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_outcome.h"
+
+#include <iterator>
 
 namespace velor::network {
 namespace {
@@ -45,10 +48,10 @@ struct RowWork {
 
 class SectionRows {
 public:
-    SectionRows(std::vector<Section>& sections, const NetworkInput& input,
-                const NetworkSettings& settings, RowReports& reports)
-        : m_input(input), m_settings(settings), m_reports(reports),
-          m_tees(sections, input, settings) {}
+    // part: which of the threads working the rows out this one is.
+    SectionRows(const NetworkInput& input, const NetworkSettings& settings, const TeeRows& tees,
+                RowReports& reports, int part = 0)
+        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees), m_part(part) {}
 
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
@@ -120,10 +123,8 @@ public:
         }
         if (!counted)
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
-        if (!section.failed()) {
+        if (!section.failed())
             section.loss = total;
-            section.localLoss = total - section.frictionLoss.value_or(0);
-        }
         tell(section);
     }
 
@@ -168,7 +169,8 @@ private:
         }
         if (m_reports.listener)
             m_reports.listener->row({work.index, work.figures ? &*work.figures : nullptr,
-                                     work.error, &work.warnings, sectionFailed, work.total});
+                                     work.error, &work.warnings, sectionFailed, work.total,
+                                     m_part});
     }
 
     // A row as a route row, with the section's flow and temperature; the duct
@@ -192,7 +194,8 @@ private:
     const NetworkInput& m_input;
     const NetworkSettings& m_settings;
     RowReports& m_reports;
-    TeeRows m_tees;
+    const TeeRows& m_tees;
+    int m_part;
     std::vector<RowWork> m_rows;      // the section's, reused
     std::vector<std::string> m_fields; // the row's, reused
 };
@@ -202,13 +205,36 @@ private:
 void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
                      std::span<const std::size_t> unplaced, const NetworkSettings& settings,
                      RowReports& reports) {
-    for (Section& section : sections)
-        airOfSection(section);
-    SectionRows rows(sections, input, settings, reports);
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            airOfSection(sections[at]);
+    });
+    const TeeRows tees(sections, input, settings);
+    SectionRows rows(input, settings, tees, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);
-    for (Section& section : sections)
-        rows.workOut(section);
+    if (reports.listener && !reports.listener->toldFromTwoThreads()) {
+        for (Section& section : sections)
+            rows.workOut(section);
+    } else {
+        // A section's rows change none but their own section: the halves are
+        // worked out on two threads, each with its reports, and their reports
+        // joined in order.
+        RowReports halves[2];
+        halves[0].listener = halves[1].listener = reports.listener;
+        splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
+            SectionRows half(input, settings, tees, halves[part], part);
+            for (std::size_t at = first; at < last; ++at)
+                half.workOut(sections[at]);
+        });
+        for (RowReports& half : halves) {
+            reports.diagnostics.insert(reports.diagnostics.end(),
+                                       std::make_move_iterator(half.diagnostics.begin()),
+                                       std::make_move_iterator(half.diagnostics.end()));
+            reports.failed += half.failed;
+            reports.notCounted += half.notCounted;
+        }
+    }
     warnOfBranchesWithoutTees(sections);
 }
 

@@ -1,5 +1,7 @@
 #include "network/section_names.h"
 
+#include "network/huge_pages.h"
+
 #include <functional>
 
 namespace velor::network {
@@ -23,7 +25,9 @@ std::size_t SectionNames::slotOf(std::string_view name, std::uint32_t hash) cons
 }
 
 void SectionNames::grow() {
-    std::vector<Slot> old(m_slots.size() * 2);
+    std::vector<Slot> old;
+    reserveInHugePages(old, m_slots.size() * 2);
+    old.resize(m_slots.size() * 2);
     old.swap(m_slots);
     const std::size_t mask = m_slots.size() - 1;
     for (const Slot& slot : old) {
@@ -48,7 +52,11 @@ std::uint32_t SectionNames::findOrAdd(std::string_view name, std::uint32_t next,
         at = slotOf(name, hash);
     }
     m_slots[at] = {next, hash};
-    if (m_names.size() <= next)
+    if (m_names.size() == next) {
+        m_names.push_back(name);
+        return next;
+    }
+    if (m_names.size() < next)
         m_names.resize(next + 1);
     m_names[next] = name;
     return next;

@@ -1,6 +1,8 @@
 #include "network/sections.h"
 
 #include "lookup/number_text.h"
+#include "network/huge_pages.h"
+#include "network/split_work.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 
@@ -52,18 +54,31 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     ReadSections read;
     std::vector<Section>& sections = read.sections;
     constexpr auto noSection = static_cast<std::uint32_t>(-1);
-    std::vector<std::uint32_t> sectionOfRow(input.rows.size(), noSection);
+    std::vector<std::uint32_t> sectionOfRow;
+    reserveInHugePages(sectionOfRow, input.rows.size());
+    sectionOfRow.assign(input.rows.size(), noSection);
     std::vector<std::uint32_t> counts;
-    sections.reserve(input.rows.size()); // untouched room costs no memory
+    reserveInHugePages(sections, input.rows.size()); // untouched room costs no memory
+    // A section's rows mostly follow one another: the row above's section is
+    // tried before the table.
+    std::string_view lastName;
+    std::uint32_t last = noSection;
     for (std::size_t index = 0; index < input.rows.size(); ++index) {
         const std::string_view name = input.text(index, sectionColumn);
         if (name.empty()) {
             unplaced.push_back(index);
             continue;
         }
+        if (last != noSection && name == lastName) {
+            sectionOfRow[index] = last;
+            ++counts[last];
+            continue;
+        }
         bool added = false;
         const std::uint32_t found =
             read.names.findOrAdd(name, static_cast<std::uint32_t>(sections.size()), added);
+        lastName = name;
+        last = found;
         if (added) {
             sections.emplace_back();
             sections.back().name = name;
@@ -77,17 +92,22 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);
     for (std::size_t at = 0; at < sections.size(); ++at)
         starts[at + 1] = starts[at] + counts[at];
+    reserveInHugePages(rows, starts.back());
     rows.resize(starts.back());
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
         if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
             rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
+    reserveInHugePages(read.parentNames, sections.size());
     read.parentNames.resize(sections.size());
-    for (std::size_t at = 0; at < sections.size(); ++at) {
-        Section& section = sections[at];
-        section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
-        for (const std::size_t index : section.rows)
-            takeRow(input, index, section, read.parentNames[at]);
-    }
+    // Each section's rows are its own: the halves are taken on two threads.
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at) {
+            Section& section = sections[at];
+            section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
+            for (const std::size_t index : section.rows)
+                takeRow(input, index, section, read.parentNames[at]);
+        }
+    });
     return read;
 }
 

@@ -3,6 +3,8 @@
 #include "lookup/failures.h"
 #include "route/row_figures_text.h"
 
+#include <cmath>
+
 namespace velor::network {
 namespace {
 
@@ -10,7 +12,13 @@ namespace {
 // every figure is tried at the most places any column shows.
 constexpr int mostPlaces = 4;
 
+// Below it a figure is a whole number of steps of 10^-mostPlaces well within
+// 64 bits, which is all the rounding asks: most figures need no trying.
+constexpr double surelyShowable = 1e14;
+
 bool showable(const std::optional<double>& value) {
+    if (!value || std::fabs(*value) < surelyShowable)
+        return true;
     try {
         route::figureText(value, mostPlaces);
         return true;
@@ -43,9 +51,9 @@ void failWhatCannotBeShown(std::vector<Section>& sections) {
         }
         if (!allShowable({section.flow, section.velocity, section.dynamicPressure,
                           section.frictionFactor, section.friction, section.frictionLoss,
-                          section.localLoss, section.loss, section.pathLoss}) ||
-            (section.localLoss && section.dynamicPressure && *section.dynamicPressure > 0 &&
-             !showable(*section.localLoss / *section.dynamicPressure)))
+                          section.localLoss(), section.loss, section.pathLoss}) ||
+            (section.localLoss() && section.dynamicPressure && *section.dynamicPressure > 0 &&
+             !showable(*section.localLoss() / *section.dynamicPressure)))
             section.fail(tooLarge);
     }
 }

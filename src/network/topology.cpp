@@ -1,5 +1,6 @@
 #include "network/topology.h"
 
+#include "network/huge_pages.h"
 
 namespace velor::network {
 namespace {
@@ -70,6 +71,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> pa
             ++starts[section.parent + 1];
     for (std::size_t at = 0; at < sections.size(); ++at)
         starts[at + 1] += starts[at];
+    reserveInHugePages(children, starts.back());
     children.resize(starts.back());
     std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (std::size_t index = 0; index < sections.size(); ++index)
@@ -80,7 +82,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> pa
             std::span(children).subspan(starts[at], starts[at + 1] - starts[at]);
     tree.fan = fans.front();
     // Without rings and with one fan, every section is reached from it.
-    tree.order.reserve(sections.size());
+    reserveInHugePages(tree.order, sections.size());
     tree.order.push_back(static_cast<std::uint32_t>(tree.fan));
     for (std::size_t next = 0; next < tree.order.size(); ++next)
         for (const std::size_t child : sections[tree.order[next]].children)

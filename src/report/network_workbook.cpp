@@ -86,7 +86,7 @@ public:
         figure(8, own(section.friction, route::frictionPlaces), route::frictionPlaces);
         figure(9, own(section.frictionLoss, route::pressurePlaces), route::pressurePlaces);
         figure(10, own(network::zetaSum(section), network::zetaPlaces), network::zetaPlaces);
-        figure(11, own(section.localLoss, route::pressurePlaces), route::pressurePlaces);
+        figure(11, own(section.localLoss(), route::pressurePlaces), route::pressurePlaces);
         figure(12, own(section.loss, route::pressurePlaces), route::pressurePlaces);
         figure(13, own(section.pathLoss, route::pressurePlaces), route::pressurePlaces);
         figure(14, section.main ? 1 : noFigure, asIs);

@@ -183,8 +183,8 @@ TEST_P(TeeRow, LosesKTimesTheCombinedPressure) {
     const Ran ran = run(header + "C;;duct;;400;0\nB;C;tee-branch\nB;;duct;1000;250;0\n"
                                  "P;C;tee-pass\nP;;duct;2000;400;0\n",
                         GetParam().system);
-    EXPECT_NEAR(*ran.section("B").localLoss, GetParam().branchLoss, 5e-4);
-    EXPECT_NEAR(*ran.section("P").localLoss, GetParam().passageLoss, 5e-4);
+    EXPECT_NEAR(*ran.section("B").localLoss(), GetParam().branchLoss, 5e-4);
+    EXPECT_NEAR(*ran.section("P").localLoss(), GetParam().passageLoss, 5e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(

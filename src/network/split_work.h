@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+// Work over a range whose parts are independent of one another, split
+// between this thread and a second one: work(part, first, last) is called
+// for the first half (part 0) here and the second (part 1) on the other
+// thread. A range too short to be worth a thread, or no thread to be had,
+// is worked whole here as part 0. A failure on the other thread (memory) is
+// rethrown here once both halves are done.
+
+namespace velor::network {
+
+inline constexpr std::size_t worthASecondThread = 2048;
+
+template <typename Work>
+void splitInTwo(std::size_t count, const Work& work) {
+    if (count < worthASecondThread)
+        return work(0, 0, count);
+    const std::size_t half = count / 2;
+    std::exception_ptr failure;
+    std::thread second;
+    try {
+        second = std::thread([&] {
+            try {
+                work(1, half, count);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        return work(0, 0, count);
+    }
+    try {
+        work(0, 0, half);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace velor::network
