@@ -112,10 +112,12 @@ void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& 
                const KeptRowNumbers& kept) {
     RowSheet sheet(book, styles, "Элементы", input.header, input.columns, kept.size());
     std::vector<std::string> scratch;
+    std::vector<double> inputNumbers;
     for (std::size_t index = 0; index < kept.size(); ++index) {
         const KeptRowNumbers::Notes& notes = kept.notes(index);
-        sheet.row(input.rows.fields(index, scratch), kept.numbers(index), notes.error,
-                  notes.warnings);
+        const std::span<const std::string> fields = input.rows.fields(index, scratch);
+        sheet.readInputNumbers(fields, inputNumbers);
+        sheet.row(fields, inputNumbers, kept.numbers(index), notes.error, notes.warnings);
     }
     sheet.finish();
 }

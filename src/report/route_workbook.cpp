@@ -11,7 +11,7 @@ RouteWorkbook::RouteWorkbook(const std::string& path, std::vector<Parameter> par
 void RouteWorkbook::start(const route::RouteStart& start) {
     m_sheet.emplace(m_book, m_styles, "Маршрут", start.names, start.context.columns, m_rows);
     m_pipe.emplace([this](const RowPipe::Row& row) {
-        m_sheet->row(row.given(), row.numbers, row.error, row.warnings);
+        m_sheet->row(row.given(), row.inputNumbers, row.numbers, row.error, row.warnings);
     });
 }
 
@@ -23,6 +23,7 @@ void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOut
         row.fields.resize(fields.size());
     std::copy(fields.begin(), fields.end(), row.fields.begin());
     row.count = fields.size();
+    m_sheet->readInputNumbers(fields, row.inputNumbers);
     row.numbers = rowNumbersOf(figures, total.value);
     row.error = outcome.error;
     row.warnings.clear();

@@ -24,6 +24,7 @@ public:
     struct Row {
         std::vector<std::string> fields; // the first count are the row's
         std::size_t count = 0;
+        std::vector<double> inputNumbers; // see RowSheet::readInputNumbers()
         RowNumbers numbers;
         std::string error;
         std::string warnings;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velor::report {
 namespace {
@@ -81,8 +82,17 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
                    computed + static_cast<lxw_col_t>(std::size(computedHeadings) - 1));
 }
 
-void RowSheet::row(std::span<const std::string> fields, const RowNumbers& numbers,
-                   std::string_view error, std::string_view warnings) {
+void RowSheet::readInputNumbers(std::span<const std::string> fields,
+                                std::vector<double>& numbers) const {
+    numbers.assign(m_width, noFigure);
+    for (std::size_t place = 0; place < m_width && place < fields.size(); ++place) {
+        if (m_numberColumn[place])
+            numbers[place] = network::numberOf(fields[place]).value_or(noFigure);
+    }
+}
+
+void RowSheet::row(std::span<const std::string> fields, std::span<const double> inputNumbers,
+                   const RowNumbers& numbers, std::string_view error, std::string_view warnings) {
     const Fill fill = !error.empty() ? Fill::Error : !warnings.empty() ? Fill::Warning : Fill::None;
     m_cells.nextRow(fill != Fill::None);
     ++m_rows;
@@ -90,10 +100,8 @@ void RowSheet::row(std::span<const std::string> fields, const RowNumbers& number
     for (std::size_t place = 0; place < m_width; ++place) {
         const std::string_view text = place < fields.size() ? fields[place] : std::string_view();
         const auto column = static_cast<lxw_col_t>(place);
-        const std::optional<double> number =
-            m_numberColumn[place] ? network::numberOf(text) : std::nullopt;
-        if (number)
-            m_cells.number(column, *number, looks.number);
+        if (!std::isnan(inputNumbers[place]))
+            m_cells.number(column, inputNumbers[place], looks.number);
         else
             m_cells.text(column, text, looks.text);
     }

@@ -47,9 +47,14 @@ public:
              std::span<const std::string> header, const route::ColumnPlaces& columns,
              std::size_t rows);
 
-    // fields: the row as the file gave it; warnings joined as the CSV joins them.
-    void row(std::span<const std::string> fields, const RowNumbers& numbers, std::string_view error,
-             std::string_view warnings);
+    // The numbers of the row's input columns that hold numbers, NaN for any
+    // other field: read by whichever thread hands the row in.
+    void readInputNumbers(std::span<const std::string> fields, std::vector<double>& numbers) const;
+
+    // fields: the row as the file gave it; inputNumbers: from
+    // readInputNumbers(); warnings joined as the CSV joins them.
+    void row(std::span<const std::string> fields, std::span<const double> inputNumbers,
+             const RowNumbers& numbers, std::string_view error, std::string_view warnings);
     // A bold line under the rows: a label under the first column, the total
     // under Σ ΔP, and how many rows failed and warned under their columns.
     void totals(double total, long failed, long warned);
