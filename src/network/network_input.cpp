@@ -77,7 +77,7 @@ std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& si
     if (!columns)
         return std::nullopt;
     input.columns = *columns;
-    if (input.columns.place[route::inputColumnAt("section")] == input.header.size())
+    if (!input.columns.has(route::inputColumnAt("section")))
         return unusable("в заголовке нет столбца section (участок)");
     input.delimiter = reader.delimiter();
     input.lineEnd = reader.lineEnd();

@@ -27,10 +27,6 @@ double shown(const std::optional<double>& value, int places) {
     return value ? route::shownFigure(*value, places) : noFigure;
 }
 
-std::optional<double> lengthOf(std::string_view text) {
-    return text.empty() ? std::nullopt : network::numberOf(text);
-}
-
 class SectionSheet {
 public:
     SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
@@ -75,7 +71,7 @@ public:
              section.parent == network::none ? std::string_view() : sections[section.parent].name);
         figure(2, shown(section.flow, network::flowPlaces), network::flowPlaces);
         text(3, section.sizeText, true);
-        if (const std::optional<double> length = lengthOf(section.lengthText))
+        if (const std::optional<double> length = network::numberOf(section.lengthText))
             figure(4, *length, asIs);
         else
             text(4, section.lengthText);

@@ -9,7 +9,7 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
         return std::nullopt;
     };
     ColumnPlaces columns;
-    columns.place.fill(names.size());
+    columns.place.fill(ColumnPlaces::absent);
     columns.width = names.size();
     // From the end, so that the first of two columns of one meaning is the one read.
     for (std::size_t index = names.size(); index-- > 0;) {
@@ -17,7 +17,7 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
             return unusable("столбец «" + names[index] +
                             "» есть среди вычисляемых: переименуйте его");
         if (const std::optional<std::size_t> input = inputColumnNamed(names[index])) {
-            if (columns.place[*input] != names.size())
+            if (columns.has(*input))
                 sink.report({line, Diagnostic::Kind::Warning,
                              "столбцы «" + names[index] + "» и «" + names[columns.place[*input]] +
                                  "» означают одно и то же (" + std::string(inputColumns[*input]) +
@@ -25,7 +25,7 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
             columns.place[*input] = index;
         }
     }
-    if (columns.place[inputColumnAt("element")] == names.size())
+    if (!columns.has(inputColumnAt("element")))
         return unusable("в заголовке нет столбца element");
     for (const std::string& name : names) {
         if (inputColumnNamed(name))

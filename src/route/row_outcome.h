@@ -21,10 +21,14 @@
 
 namespace velor::route {
 
-// Where each input column stands in the header; size() when it is not there.
+// Where each input column stands in the header; absent when it is not there,
+// which no field of a row is, not even one beyond the header's.
 struct ColumnPlaces {
+    static constexpr std::size_t absent = static_cast<std::size_t>(-1);
     std::array<std::size_t, std::size(inputColumns)> place{};
     std::size_t width = 0; // the header's field count
+
+    bool has(std::size_t input) const { return place[input] != absent; }
 
     // The row's text of an input column; empty when the header or the row lacks it.
     std::string_view of(std::span<const std::string> fields, std::size_t input) const {

@@ -169,5 +169,17 @@ TEST(Trap, TheSummaryCountsEachKind) {
     EXPECT_EQ(ran.summary.warned, 3);
 }
 
+// A field beyond the header belongs to no column: not to one the header
+// lacks, whose flow the rows below would then take.
+TEST(Trap, AFieldBeyondTheHeaderIsNoMissingColumn) {
+    const RouteRunOver ran = runRouteOver("element;size;zeta\n"
+                                          "other;200;1;1200\n"
+                                          "other;200;1\n");
+    const WrittenRoute output(ran.out);
+    EXPECT_EQ(output.row(1).at("error"), "в строке 4 полей, а в заголовке 3");
+    EXPECT_EQ(output.row(2).at("loss"), "");
+    EXPECT_EQ(output.row(2).at("warning"), "потери не посчитаны: нет flow");
+}
+
 } // namespace
 } // namespace velor::route
