@@ -3,6 +3,7 @@
 #include "route/output_failure.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace velor::report {
@@ -16,6 +17,10 @@ Workbook::Workbook(const std::string& path) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
+    // The rows wait in temporary files, some 800 bytes a row: where the user
+    // keeps such files, else in /tmp.
+    if (const char* directory = std::getenv("TMPDIR"); directory && *directory)
+        options.tmpdir = const_cast<char*>(directory);
     m_book = workbook_new_opt(path.c_str(), &options);
     if (!m_book)
         throw route::OutputFailure("не удалось начать книгу .xlsx");
