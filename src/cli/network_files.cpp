@@ -172,6 +172,11 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                              "строки его перепишут\nСправка: velor-calc --help\n");
         return UsageError;
     }
+    if (outputFormatOf("", request.rows) == OutputFormat::Xlsx) {
+        std::fprintf(stderr, "velor-calc: --rows пишет CSV, а не книгу .xlsx: все строки есть на "
+                             "листе «Элементы» книги -o ФАЙЛ.xlsx\nСправка: velor-calc --help\n");
+        return UsageError;
+    }
     std::optional<Stream> in = openInput(request.file);
     if (!in)
         return UsageError;

@@ -181,6 +181,8 @@ class RouteWorkbook(WorkbookCase):
             (["route", longest, "-o", os.path.join(WORK, "longest.xlsx")], "1048574"),
             (["route", longest, "-o", os.path.join(WORK, "longest.xlsx")], "CSV"),
             (["route", route, "-o", route, "--format", "xlsx"], "сам маршрут"),
+            (["network", os.path.join(EXAMPLES, "network.csv"), "-o", os.path.join(WORK, "n.xlsx"),
+              "--rows", os.path.join(WORK, "rows.xlsx")], "«Элементы»"),
         ]
         for arguments, said in cases:
             with self.subTest(arguments=arguments[1:]):
@@ -188,6 +190,7 @@ class RouteWorkbook(WorkbookCase):
                 self.assertEqual(done.returncode, 2, done.stderr)
                 self.assertIn(said, done.stderr)
         self.assertFalse(os.path.exists(os.path.join(WORK, "longest.xlsx")))
+        self.assertFalse(os.path.exists(os.path.join(WORK, "rows.xlsx")))
         with open(route, encoding="utf-8") as file:
             self.assertTrue(file.read().startswith("участок;element"))
 
