@@ -114,8 +114,8 @@ std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
 bool writtenAsWorkbook(const NetworkRequest& request, const network::WorkedNetwork& worked,
                        const report::KeptRowNumbers& rows,
                        std::vector<report::Parameter> parameters, double tolerance) {
-    const std::size_t longest = std::max(worked.sections.size(), worked.input.rows.size());
-    if (longest >= report::sheetRows) {
+    if (!report::fitsSheet(worked.sections.size()) ||
+        !report::fitsSheet(worked.input.rows.size())) {
         std::fprintf(stderr,
                      "velor-calc: в сети %zu участков и %zu строк, а лист .xlsx вмещает %zu под "
                      "заголовком: выведите её в CSV\nСправка: velor-calc --help\n",

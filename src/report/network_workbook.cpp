@@ -23,10 +23,6 @@ static_assert(std::size(sectionHeadings) == std::size(network::sectionColumns));
 
 constexpr double figureWidth = 11;
 
-double shown(const std::optional<double>& value, int places) {
-    return value ? route::shownFigure(*value, places) : noFigure;
-}
-
 class SectionSheet {
 public:
     SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
@@ -64,12 +60,12 @@ public:
         };
         const bool worked = !section.failed();
         const auto own = [worked](const std::optional<double>& value, int places) {
-            return worked ? shown(value, places) : noFigure;
+            return worked ? shownOrNone(value, places) : noFigure;
         };
         text(0, section.name);
         text(1,
              section.parent == network::none ? std::string_view() : sections[section.parent].name);
-        figure(2, shown(section.flow, network::flowPlaces), network::flowPlaces);
+        figure(2, shownOrNone(section.flow, network::flowPlaces), network::flowPlaces);
         text(3, section.sizeText, true);
         if (const std::optional<double> length = network::numberOf(section.lengthText))
             figure(4, *length, asIs);
@@ -86,11 +82,11 @@ public:
         figure(12, own(section.loss, route::pressurePlaces), route::pressurePlaces);
         figure(13, own(section.pathLoss, route::pressurePlaces), route::pressurePlaces);
         figure(14, section.main ? 1 : noFigure, asIs);
-        const double residual = shown(section.residual, network::residualPlaces);
+        const double residual = shownOrNone(section.residual, network::residualPlaces);
         figure(15, residual, network::residualPlaces, residual > m_tolerance);
-        figure(16, shown(section.diaphragmZeta, network::zetaPlaces), network::zetaPlaces);
-        figure(17, shown(section.diaphragmShare, network::sharePlaces), network::sharePlaces);
-        figure(18, shown(section.diaphragmDiameter, network::diameterPlaces),
+        figure(16, shownOrNone(section.diaphragmZeta, network::zetaPlaces), network::zetaPlaces);
+        figure(17, shownOrNone(section.diaphragmShare, network::sharePlaces), network::sharePlaces);
+        figure(18, shownOrNone(section.diaphragmDiameter, network::diameterPlaces),
                network::diameterPlaces);
         text(19, warnings);
         text(20, error);
@@ -123,7 +119,7 @@ void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& 
 void KeptRowNumbers::start(const network::NetworkInput& input) {
     m_numbers.clear();
     m_notes.clear();
-    if (input.rows.size() < sheetRows)
+    if (fitsSheet(input.rows.size()))
         m_numbers.resize(input.rows.size());
 }
 
@@ -134,7 +130,7 @@ void KeptRowNumbers::row(const network::WorkedRow& worked) {
         rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
     std::string warnings = route::joined(*worked.warnings);
     if (!worked.sectionFailed.empty())
-        (warnings += warnings.empty() ? "" : "; ") += worked.sectionFailed;
+        route::addJoined(warnings, worked.sectionFailed);
     if (!worked.error.empty() || !warnings.empty())
         m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
 }

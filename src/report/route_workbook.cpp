@@ -1,5 +1,7 @@
 #include "report/route_workbook.h"
 
+#include "route/written_row.h"
+
 #include <algorithm>
 
 namespace velor::report {
@@ -28,7 +30,7 @@ void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOut
     row.error = outcome.error;
     row.warnings.clear();
     for (const std::string& warning : outcome.warnings)
-        (row.warnings += row.warnings.empty() ? "" : "; ") += warning;
+        route::addJoined(row.warnings, warning);
 }
 
 void RouteWorkbook::finish(const route::RouteSummary& summary) {

@@ -29,11 +29,11 @@ constexpr lxw_col_t totalColumn = 6; // among the computed columns
 constexpr lxw_col_t errorColumn = 7;
 constexpr lxw_col_t warningColumn = 8;
 
-double shown(const std::optional<double>& value, int places) {
+} // namespace
+
+double shownOrNone(const std::optional<double>& value, int places) {
     return value ? route::shownFigure(*value, places) : noFigure;
 }
-
-} // namespace
 
 RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total) {
     RowNumbers numbers;
@@ -41,12 +41,12 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
         return numbers;
     if (!figures->fitting.coefficient.empty())
         numbers.coefficient = network::numberOf(figures->fitting.coefficient).value_or(noFigure);
-    numbers.velocity = shown(figures->velocity, route::velocityPlaces);
-    numbers.dynamicPressure = shown(figures->dynamicPressure, route::pressurePlaces);
-    numbers.frictionFactor = shown(figures->frictionFactor, route::frictionFactorPlaces);
-    numbers.friction = shown(figures->friction, route::frictionPlaces);
-    numbers.loss = shown(figures->loss, route::pressurePlaces);
-    numbers.total = shown(total, route::pressurePlaces);
+    numbers.velocity = shownOrNone(figures->velocity, route::velocityPlaces);
+    numbers.dynamicPressure = shownOrNone(figures->dynamicPressure, route::pressurePlaces);
+    numbers.frictionFactor = shownOrNone(figures->frictionFactor, route::frictionFactorPlaces);
+    numbers.friction = shownOrNone(figures->friction, route::frictionPlaces);
+    numbers.loss = shownOrNone(figures->loss, route::pressurePlaces);
+    numbers.total = shownOrNone(total, route::pressurePlaces);
     return numbers;
 }
 

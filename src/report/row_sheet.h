@@ -31,6 +31,9 @@ struct RowNumbers {
     double total = noFigure;
 };
 
+// A figure as the CSV shows it; noFigure for none.
+double shownOrNone(const std::optional<double>& value, int places);
+
 // figures: nothing for a row that failed.
 RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
 

@@ -17,6 +17,11 @@ namespace velor::report {
 // The rows a sheet holds, its heading among them.
 inline constexpr std::size_t sheetRows = LXW_ROW_MAX;
 
+// Whether this many rows fit a sheet under its heading.
+constexpr bool fitsSheet(std::size_t rows) {
+    return rows < sheetRows;
+}
+
 class Workbook {
 public:
     explicit Workbook(const std::string& path);

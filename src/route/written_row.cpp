@@ -61,10 +61,14 @@ void appendWritten(std::string& row, std::span<const std::string> fields, std::s
     row.resize(static_cast<std::size_t>(at - row.data()));
 }
 
+void addJoined(std::string& joined, std::string_view warning) {
+    (joined += joined.empty() ? "" : "; ") += warning;
+}
+
 std::string joined(const std::vector<std::string>& warnings) {
     std::string all;
     for (const std::string& warning : warnings)
-        (all += all.empty() ? "" : "; ") += warning;
+        addJoined(all, warning);
     return all;
 }
 

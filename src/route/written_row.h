@@ -35,5 +35,7 @@ void appendRowEnd(std::string& row, std::string_view total, std::string_view err
 
 // Warnings as one column's text.
 std::string joined(const std::vector<std::string>& warnings);
+// One more warning onto that text.
+void addJoined(std::string& joined, std::string_view warning);
 
 } // namespace velor::route
