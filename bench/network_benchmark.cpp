@@ -27,7 +27,7 @@ void networkSections(benchmark::State& state) {
             state.SkipWithError("sections failed");
             break;
         }
-        velor::network::writeSections(worked->sections, worked->input, nowhere);
+        velor::network::writeSections(*worked, nowhere);
     }
     std::fclose(nowhere);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * sections));

@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Above 100 % where a branch regains pressure (a tee's negative K).
         if (section.residual && !(*section.residual >= 0))
             finding("a negative residual", section.name);
-        if (section.diaphragmShare &&
-            !(*section.diaphragmShare > 0 && *section.diaphragmShare <= 1))
+        if (const velor::network::Figure share = network->lists.diaphragmOf(section).share;
+            share && !(*share > 0 && *share <= 1))
             finding("a diaphragm's opening outside (0, 1]", section.name);
     }
     if (!told.allTold())
@@ -106,12 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each section and each row on a line of its own, unless a field holds a
     // line break of its own (quoted).
-    const std::string table = written([&network](std::FILE* out) {
-        velor::network::writeSections(network->sections, network->input, out);
-    });
-    const std::string rows = written([&network, &told](std::FILE* out) {
-        told.write(network->input, out);
-    });
+    const std::string table =
+        written([&network](std::FILE* out) { velor::network::writeSections(*network, out); });
+    const std::string rows =
+        written([&network, &told](std::FILE* out) { told.write(network->input, out); });
     if (lineEnds(table) < network->sections.size() + 1)
         finding("sections lost from the table", table);
     if (lineEnds(rows) < network->input.rows.size() + 1)

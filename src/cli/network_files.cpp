@@ -209,7 +209,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                                                        networkParameters(request, network)),
                                       network.tolerance)
                  : !written(request.output, *out, [&worked](std::FILE* stream) {
-                       network::writeSections(worked->sections, worked->input, stream);
+                       network::writeSections(*worked, stream);
                    }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;

@@ -34,9 +34,8 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
 
 // The largest path loss of an end of the section's subtree; nothing when a
 // path there is not known.
-std::vector<std::optional<double>> worstEnds(const std::vector<Section>& sections,
-                                             const Tree& tree) {
-    std::vector<std::optional<double>> worst;
+std::vector<Figure> worstEnds(const std::vector<Section>& sections, const Tree& tree) {
+    std::vector<Figure> worst;
     reserveInHugePages(worst, sections.size());
     worst.resize(sections.size());
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
@@ -78,32 +77,32 @@ MainDirection markMain(std::vector<Section>& sections) {
     return main;
 }
 
-void fitDiaphragm(Section& section, double excess) {
+void fitDiaphragm(Section& section, Diaphragm& diaphragm, double excess) {
     if (!section.dynamicPressure || !(*section.dynamicPressure > 0))
         return section.warn("диафрагма не подобрана: скорость в участке не известна");
     try {
-        section.diaphragmZeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
-        section.diaphragmShare = orificeOpenShare(*section.diaphragmZeta);
+        diaphragm.zeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
+        diaphragm.share = orificeOpenShare(*diaphragm.zeta);
     } catch (const Failure& failure) {
-        section.diaphragmZeta.reset();
+        diaphragm.zeta.reset();
         return section.warn("диафрагма не подобрана: " + route::failureText(failure));
     }
-    if (section.size && section.size->round)
-        section.diaphragmDiameter = section.size->a * 1000 * std::sqrt(*section.diaphragmShare);
+    if (const std::optional<SectionSize> size = section.size(); size && size->round)
+        diaphragm.diameter = size->a * 1000 * std::sqrt(*diaphragm.share);
 }
 
 } // namespace
 
-MainDirection balance(std::vector<Section>& sections, const Tree& tree,
-                      const NetworkSettings& settings) {
+MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
+                      const Tree& tree, const NetworkSettings& settings) {
     sumPaths(sections, tree);
-    const std::vector<std::optional<double>> worst = worstEnds(sections, tree);
+    const std::vector<Figure> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
-    struct Diaphragm {
+    struct Fitted {
         std::uint32_t section;
         double excess; // Pa, the loss it must add
     };
-    std::vector<Diaphragm> diaphragms;
+    std::vector<Fitted> fitted;
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
@@ -127,15 +126,18 @@ MainDirection balance(std::vector<Section>& sections, const Tree& tree,
             Section& section = sections[child];
             const double own = *worst[child] - *node.pathLoss;
             section.residual = largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
-            if (*section.residual > settings.tolerance)
-                diaphragms.push_back({static_cast<std::uint32_t>(child), largestLoss - own});
+            if (*section.residual > settings.tolerance) {
+                section.diaphragm = static_cast<std::uint32_t>(fitted.size());
+                fitted.push_back({static_cast<std::uint32_t>(child), largestLoss - own});
+            }
         }
     }
     // Each diaphragm is its own section's alone: they are fitted on two threads.
-    main.overTolerance = static_cast<int>(diaphragms.size());
-    splitInTwo(diaphragms.size(), [&](int, std::size_t first, std::size_t last) {
+    main.overTolerance = static_cast<int>(fitted.size());
+    diaphragms.assign(fitted.size(), Diaphragm{});
+    splitInTwo(fitted.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)
-            fitDiaphragm(sections[diaphragms[at].section], diaphragms[at].excess);
+            fitDiaphragm(sections[fitted[at].section], diaphragms[at], fitted[at].excess);
     });
     return main;
 }

@@ -20,7 +20,9 @@ struct MainDirection {
     int overTolerance = 0;             // branches that need a diaphragm
 };
 
-MainDirection balance(std::vector<Section>& sections, const Tree& tree,
-                      const NetworkSettings& settings);
+// diaphragms gets those of the branches above the tolerance, each section's
+// diaphragm its index there.
+MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
+                      const Tree& tree, const NetworkSettings& settings);
 
 } // namespace velor::network

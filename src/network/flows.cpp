@@ -16,11 +16,13 @@ std::string flowText(double flow) {
 
 } // namespace
 
-void sumFlows(std::vector<Section>& sections, const Tree& tree) {
+void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows,
+              const Tree& tree) {
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         Section& section = sections[*at];
+        const Figure givenFlow = givenFlows[*at];
         if (section.children.empty()) {
-            section.flow = section.givenFlow;
+            section.flow = givenFlow;
             if (!section.flow)
                 section.fail("у конечного участка нужен расход (flow)");
             continue;
@@ -33,12 +35,12 @@ void sumFlows(std::vector<Section>& sections, const Tree& tree) {
             else
                 sum += *sections[child].flow;
         }
-        if (section.givenFlow) {
-            section.flow = section.givenFlow;
-            if (!unknown && std::fabs(*section.givenFlow - sum) > flowTolerance * sum)
-                section.warn("расход " + flowText(*section.givenFlow) +
-                                           " отличается от суммы расходов ответвлений " +
-                                           flowText(sum) + " больше чем на 1 %");
+        if (givenFlow) {
+            section.flow = givenFlow;
+            if (!unknown && std::fabs(*givenFlow - sum) > flowTolerance * sum)
+                section.warn("расход " + flowText(*givenFlow) +
+                             " отличается от суммы расходов ответвлений " + flowText(sum) +
+                             " больше чем на 1 %");
         } else if (unknown) {
             section.fail("расход не известен: не известен расход участка " + quoted(unknown->name));
         } else {

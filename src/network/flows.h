@@ -3,6 +3,7 @@
 #include "network/network_model.h"
 #include "network/topology.h"
 
+#include <span>
 #include <vector>
 
 // The air flows, summed from the ends toward the fan: a section's flow is the
@@ -10,6 +11,7 @@
 
 namespace velor::network {
 
-void sumFlows(std::vector<Section>& sections, const Tree& tree);
+// givenFlows: each section's flow as its rows give it.
+void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows, const Tree& tree);
 
 } // namespace velor::network

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,8 @@ namespace velor::network {
 
 struct NetworkInput;
 
-inline constexpr std::size_t none = static_cast<std::size_t>(-1);
+// No section, row or diaphragm: indices of millions are kept in 32 bits.
+inline constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
 
 // A section's name as messages quote it.
 inline std::string quoted(std::string_view name) {
@@ -43,31 +44,39 @@ inline SectionSize sectionSizeOf(const route::DuctSize& size) {
 struct SectionNotes {
     std::vector<std::string> warnings;    // its own
     std::vector<std::string> rowWarnings; // its rows', each after its line
-    std::string error;     // its own figures could not all be worked out
-    std::string pathError; // its path from the fan could not: its own figures stand
+    std::string error;                    // its own figures could not all be worked out
+    std::string pathError;                // its path from the fan could not: its own figures stand
+};
+
+// The diaphragm that balances a branch, kept for the sections that have one.
+struct Diaphragm {
+    Figure zeta;
+    Figure share;    // n = F0/F
+    Figure diameter; // mm
 };
 
 // Millions of sections are held at once: their texts are views of the input's
-// rows, their rows and children views of lists the network holds, and what
-// few have is kept apart.
+// rows (or of the network's sizes), their rows and children views of lists the
+// network holds, and what few have is kept apart. What is read from the duct's
+// row when asked (its length, its air) is not kept.
 struct Section {
     std::string_view name;
-    std::string_view lengthText;
-    std::string sizeText; // mm, as given or as chosen
-    long firstLine = 0;
+    std::string_view sizeText;               // mm, as given or as chosen
     std::span<const std::uint32_t> rows;     // into the input's rows, in their order
     std::span<const std::uint32_t> children; // in the order they first appear
-    std::size_t ductRow = none;
-    std::size_t parent = none;
-    bool teePassage = false; // a tee-pass row among its rows
-    bool teeBranch = false;  // a tee-branch row
-    bool main = false;
+    std::uint32_t ductRow = none;
+    std::uint32_t parent = none;
+    std::uint32_t diaphragm = none; // into the network's diaphragms
+    bool teePassage : 1 = false;    // a tee-pass row among its rows
+    bool teeBranch : 1 = false;     // a tee-branch row
+    bool main : 1 = false;
 
-    Figure givenFlow; // m³/h
-    Figure flow;
-    std::optional<SectionSize> size;
-    route::Air air;
+private:
+    bool m_sized : 1 = false; // its size below is known
+    bool m_round : 1 = true;
 
+public:
+    Figure flow; // m³/h
     Figure velocity;
     Figure dynamicPressure;
     Figure frictionFactor;
@@ -76,12 +85,21 @@ struct Section {
     Figure loss;         // R·l + Z
     Figure pathLoss;     // from the fan's section to this one's end
     Figure residual;     // %
-    Figure diaphragmZeta;
-    Figure diaphragmShare;
-    Figure diaphragmDiameter; // mm
 
     // Z: what of its loss is not its duct's friction, known with its loss.
     Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
+
+    std::optional<SectionSize> size() const {
+        if (!m_sized)
+            return std::nullopt;
+        return SectionSize{m_round, m_sizeA, m_area};
+    }
+    void setSize(const SectionSize& size) {
+        m_sized = true;
+        m_round = size.round;
+        m_sizeA = size.a;
+        m_area = size.area;
+    }
 
     const std::vector<std::string>& warnings() const { return notes().warnings; }
     const std::vector<std::string>& rowWarnings() const { return notes().rowWarnings; }
@@ -107,26 +125,36 @@ private:
             m_notes = std::make_unique<SectionNotes>();
         return *m_notes;
     }
+
+    double m_sizeA = 0; // m: the diameter, or side a
+    double m_area = 0;  // m²
     std::unique_ptr<SectionNotes> m_notes;
 };
 
-// The lists sections' rows and children are views of.
+// The lists sections' rows and children are views of, and the diaphragms
+// they have.
 struct SectionLists {
     std::vector<std::uint32_t> rows;
     std::vector<std::uint32_t> children;
+    std::vector<Diaphragm> diaphragms;
+
+    const Diaphragm& diaphragmOf(const Section& section) const {
+        static const Diaphragm nothing;
+        return section.diaphragm == none ? nothing : diaphragms[section.diaphragm];
+    }
 };
 
 // What became of one row of the file, told once its section is worked out.
 struct WorkedRow {
-    std::size_t index = none;                      // into the input's rows
-    const route::RowFigures* figures = nullptr;    // nothing when the row failed
+    std::size_t index = none;                   // into the input's rows
+    const route::RowFigures* figures = nullptr; // nothing when the row failed
     std::string_view error;
     const std::vector<std::string>* warnings = nullptr;
     // For its row in --rows only: that its section failed, which the section
     // itself says everywhere else.
     std::string_view sectionFailed;
     std::optional<double> total; // the section's loss down to this row
-    int part = 0; // which of the threads working the rows out tells it: 0 or 1
+    int part = 0;                // which of the threads working the rows out tells it: 0 or 1
 };
 
 // Told of every row as the sections are worked out (in the sections' order,

@@ -3,6 +3,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "network/huge_pages.h"
+#include "network/section_ducts.h"
 #include "network/split_work.h"
 #include "route/csv_format.h"
 #include "route/route_columns.h"
@@ -77,13 +78,14 @@ private:
     route::RouteWriter m_writer;
 };
 
-void writeSection(Line table, const std::vector<Section>& sections, const Section& section,
-                  const std::vector<std::string>& warnings, std::string_view lineEnd) {
+void writeSection(Line table, const WorkedNetwork& network, const Section& section,
+                  const std::vector<std::string>& warnings) {
+    const std::vector<Section>& sections = network.sections;
     table.text(section.name);
     table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
     table.figure(section.flow, flowPlaces);
     table.text(section.sizeText);
-    table.text(section.lengthText);
+    table.text(lengthTextOf(section, network.input));
     const bool worked = !section.failed();
     const auto shown = [worked](const std::optional<double>& value) {
         return worked ? value : std::nullopt;
@@ -99,12 +101,13 @@ void writeSection(Line table, const std::vector<Section>& sections, const Sectio
     table.figure(shown(section.pathLoss), route::pressurePlaces);
     table.text(section.main ? "1" : "");
     table.figure(section.residual, residualPlaces);
-    table.figure(section.diaphragmZeta, zetaPlaces);
-    table.figure(section.diaphragmShare, sharePlaces);
-    table.figure(section.diaphragmDiameter, diameterPlaces);
+    const Diaphragm& diaphragm = network.lists.diaphragmOf(section);
+    table.figure(diaphragm.zeta, zetaPlaces);
+    table.figure(diaphragm.share, sharePlaces);
+    table.figure(diaphragm.diameter, diameterPlaces);
     table.text(route::joined(warnings));
     table.text(section.failed() ? section.error() : section.pathError());
-    table.end(lineEnd);
+    table.end(network.input.lineEnd);
 }
 
 } // namespace
@@ -126,8 +129,9 @@ std::vector<std::string> warningsOf(const Section& section) {
     return warnings;
 }
 
-void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
-                   std::FILE* out) {
+void writeSections(const WorkedNetwork& network, std::FILE* out) {
+    const std::vector<Section>& sections = network.sections;
+    const NetworkInput& input = network.input;
     Table table(input, out);
     Line heading = table.line();
     for (const std::string_view name : sectionColumns)
@@ -144,8 +148,7 @@ void writeSections(const std::vector<Section>& sections, const NetworkInput& inp
         splitInTwo(count, [&](int part, std::size_t from, std::size_t to) {
             Line line(halves[part], table.format());
             for (std::size_t at = first + from; at < first + to; ++at)
-                writeSection(line, sections, sections[at], warningsOf(sections[at]),
-                             input.lineEnd);
+                writeSection(line, network, sections[at], warningsOf(sections[at]));
         });
         table.buffer() += halves[0];
         table.buffer() += halves[1];
@@ -183,10 +186,9 @@ void WrittenRows::row(const WorkedRow& row) {
     part.warnings = *row.warnings;
     if (!row.sectionFailed.empty())
         part.warnings.emplace_back(row.sectionFailed);
-    route::appendRowEnd(part.row,
-                        route::figureText(row.figures ? row.total : std::nullopt,
-                                          route::pressurePlaces),
-                        row.error, part.warnings, fields, m_input->columns.width, m_format);
+    route::appendRowEnd(
+        part.row, route::figureText(row.figures ? row.total : std::nullopt, route::pressurePlaces),
+        row.error, part.warnings, fields, m_input->columns.width, m_format);
     m_places[row.index] = part.keep(static_cast<std::uint32_t>(row.part));
 }
 

@@ -2,6 +2,7 @@
 
 #include "network/network_input.h"
 #include "network/network_model.h"
+#include "network/network_run.h"
 
 #include "route/csv_format.h"
 
@@ -40,8 +41,7 @@ std::optional<double> zetaSum(const Section& section);
 std::vector<std::string> warningsOf(const Section& section);
 
 // A section's warning column holds its own warnings and its rows'.
-void writeSections(const std::vector<Section>& sections, const NetworkInput& input,
-                   std::FILE* out);
+void writeSections(const WorkedNetwork& network, std::FILE* out);
 
 // Every row with the route's computed columns, kept as the sections are
 // worked out and written in the file's order; total: the loss of the row's

@@ -20,20 +20,22 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
     NetworkSummary& summary = network.summary;
     summary.failedRows = rows.failed;
     summary.rowsNotCounted = rows.notCounted;
-    std::stable_sort(rows.diagnostics.begin(), rows.diagnostics.end(),
-                     [](const Diagnostic& one, const Diagnostic& other) {
-                         return one.line < other.line;
-                     });
+    std::stable_sort(
+        rows.diagnostics.begin(), rows.diagnostics.end(),
+        [](const Diagnostic& one, const Diagnostic& other) { return one.line < other.line; });
     for (const Diagnostic& diagnostic : rows.diagnostics)
         sink.report(diagnostic);
     for (const Section& section : network.sections) {
+        const std::string& error = section.failed() ? section.error() : section.pathError();
+        if (section.warnings().empty() && error.empty())
+            continue;
+        const long firstLine = network.input.rows.line(section.rows.front());
         const std::string named = "участок " + quoted(section.name) + ": ";
         for (const std::string& warning : section.warnings())
-            sink.report({section.firstLine, Diagnostic::Kind::Warning, named + warning});
-        const std::string& error = section.failed() ? section.error() : section.pathError();
+            sink.report({firstLine, Diagnostic::Kind::Warning, named + warning});
         if (!error.empty()) {
             ++summary.failedSections;
-            sink.report({section.firstLine, Diagnostic::Kind::RowFailed, named + error});
+            sink.report({firstLine, Diagnostic::Kind::RowFailed, named + error});
         }
     }
 }
@@ -42,29 +44,34 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 
 std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                             const NetworkSettings& settings,
-                                            route::TextEncoding encoding,
-                                            RowListener* rows) {
+                                            route::TextEncoding encoding, RowListener* rows) {
     std::optional<NetworkInput> input = readNetwork(in, sink, encoding);
     if (!input)
         return std::nullopt;
-    WorkedNetwork network{std::move(*input), {}, {}, {}};
+    WorkedNetwork network{std::move(*input), {}, {}, settings.sizes, {}};
     if (rows)
         rows->start(network.input);
     std::vector<std::size_t> unplaced;
-    ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
-    network.sections = std::move(read.sections);
-    const Tree tree = treeOf(network.sections, read.parentNames, read.names, network.lists.children);
+    std::vector<Figure> givenFlows;
+    Tree tree;
+    {
+        ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
+        network.sections = std::move(read.sections);
+        tree = treeOf(network.sections, read.parentNames, read.names, network.lists.children);
+        givenFlows = std::move(read.givenFlows);
+    } // the names are not needed past the tree
     if (!tree.problems.empty()) {
         for (const std::string& problem : tree.problems)
             sink.report({0, Diagnostic::Kind::Unusable, "сеть не дерево: " + problem});
         return std::nullopt;
     }
-    sumFlows(network.sections, tree);
-    takeDucts(network.sections, network.input, settings);
+    sumFlows(network.sections, givenFlows, tree);
+    givenFlows = {};
+    takeDucts(network.sections, network.input, settings, network.sizes);
     RowReports reports{rows, {}, 0, 0};
     workOutSections(network.sections, network.input, unplaced, settings, reports);
-    const MainDirection main = balance(network.sections, tree, settings);
-    failWhatCannotBeShown(network.sections);
+    const MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
+    failWhatCannotBeShown(network.sections, network.lists.diaphragms);
 
     NetworkSummary& summary = network.summary;
     summary.sections = static_cast<long>(network.sections.size());

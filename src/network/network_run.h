@@ -32,6 +32,7 @@ struct WorkedNetwork {
     NetworkInput input;
     std::vector<Section> sections;
     SectionLists lists; // what the sections' rows and children are views of
+    SizeSeries sizes;   // what the chosen sizes' texts are views of
     NetworkSummary summary;
 };
 

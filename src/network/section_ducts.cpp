@@ -25,7 +25,7 @@ bool isAuto(std::string_view text) {
 
 // The smallest standard size that keeps the velocity within the limit.
 void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
-                const NetworkSettings& settings) {
+                const NetworkSettings& settings, const SizeSeries& sizes) {
     const bool rectangular = input.text(duct, route::inputColumnAt("shape")) == "rect";
     const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
     double limit = settings.maxVelocity;
@@ -40,40 +40,33 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
     if (!section.flow)
         return section.fail("размер auto не подобрать: расход участка не известен");
     if (const std::optional<SizeChoice> chosen =
-            smallestFitting(settings.sizes, shape, *section.flow, limit)) {
-        section.sizeText = chosen->candidate.text;
-        section.size = sectionSizeOf(chosen->candidate.size);
+            smallestFitting(sizes, shape, *section.flow, limit)) {
+        section.sizeText = chosen->candidate->text;
+        section.setSize(sectionSizeOf(chosen->candidate->size));
         return;
     }
-    const std::optional<SizeChoice> largest = largestOf(settings.sizes, shape, *section.flow);
+    const std::optional<SizeChoice> largest = largestOf(sizes, shape, *section.flow);
     if (!largest)
         return section.fail(rectangular ? "размер auto: в списке размеров нет прямоугольных"
                                         : "размер auto: в списке размеров нет круглых");
     section.fail("размер auto: ни один стандартный размер не подходит — в наибольшем, " +
-                 largest->candidate.text + ", скорость " +
+                 largest->candidate->text + ", скорость " +
                  route::figureInMessage(largest->velocity, route::velocityPlaces) +
                  " м/с больше vmax " + displayText(limit) + " м/с");
 }
 
-void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
-    section.air = settings.route.air;
+void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings,
+              const SizeSeries& sizes) {
     if (section.ductRow == none)
         return;
     const std::size_t duct = section.ductRow;
-    section.lengthText = input.text(duct, route::inputColumnAt("length"));
-    try {
-        section.air = route::airOf(settings.route,
-                                   numberOf(input.text(duct, route::inputColumnAt("temperature"))));
-    } catch (const Failure&) {
-        // the duct's row fails on it by itself
-    }
     const std::string_view size = input.text(duct, route::inputColumnAt("size"));
     if (isAuto(size))
-        return chooseSize(section, input, duct, settings);
+        return chooseSize(section, input, duct, settings, sizes);
     if (size.empty())
         return;
     try {
-        section.size = sectionSizeOf(route::ductSizeOf(size, "size"));
+        section.setSize(sectionSizeOf(route::ductSizeOf(size, "size")));
         section.sizeText = size;
     } catch (const route::RowError& error) {
         section.fail(error.what());
@@ -85,12 +78,30 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
 } // namespace
 
 void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
-               const NetworkSettings& settings) {
+               const NetworkSettings& settings, const SizeSeries& sizes) {
     // Each section's duct is its own: the halves are taken on two threads.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)
-            takeDuct(sections[at], input, settings);
+            takeDuct(sections[at], input, settings, sizes);
     });
+}
+
+std::string_view lengthTextOf(const Section& section, const NetworkInput& input) {
+    return section.ductRow == none ? std::string_view()
+                                   : input.text(section.ductRow, route::inputColumnAt("length"));
+}
+
+route::Air airOf(const Section& section, const NetworkInput& input,
+                 const NetworkSettings& settings) {
+    if (section.ductRow == none)
+        return settings.route.air;
+    try {
+        return route::airOf(
+            settings.route,
+            numberOf(input.text(section.ductRow, route::inputColumnAt("temperature"))));
+    } catch (const Failure&) {
+        return settings.route.air; // the duct's row fails on it by itself
+    }
 }
 
 } // namespace velor::network

@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/section_ducts.h"
 #include "network/showable.h"
 #include "network/split_work.h"
 #include "network/tee_rows.h"
@@ -23,12 +24,14 @@ bool isTransition(std::optional<route::Element> element) {
 }
 
 // The section's velocity and Pд, whatever its rows.
-void airOfSection(Section& section) {
-    if (!section.flow || !section.size)
+void airOfSection(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
+    const std::optional<SectionSize> size = section.size();
+    if (!section.flow || !size)
         return;
     try {
-        section.velocity = route::velocityOf(*section.flow, section.size->area);
-        section.dynamicPressure = route::dynamicPressureOf(section.air, *section.velocity);
+        section.velocity = route::velocityOf(*section.flow, size->area);
+        section.dynamicPressure =
+            route::dynamicPressureOf(airOf(section, input, settings), *section.velocity);
     } catch (const Failure& failure) {
         section.velocity.reset();
         section.fail(route::failureText(failure));
@@ -60,7 +63,7 @@ public:
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
         // The air is in the duct's section until a transition leads it into its size2.
-        std::string airSection = section.sizeText;
+        std::string airSection(section.sizeText);
         double total = 0;
         bool counted = true;
         bool teeSeen = false;
@@ -87,8 +90,8 @@ public:
                 if (tee)
                     work.figures = m_tees.workOut(section, index, *element, work.warnings);
                 else
-                    work.figures = rowFigures(index == section.ductRow, element,
-                                              section.sizeText, air, airSection);
+                    work.figures = rowFigures(index == section.ductRow, element, section.sizeText,
+                                              air, airSection);
             } catch (const route::RowError& failure) {
                 work.error = failure.what();
             } catch (const Failure& failure) {
@@ -146,14 +149,13 @@ private:
     // Its rows' diagnostics and warnings, and each row to the listener.
     void tell(Section& section) {
         // Its rows' figures stand, but the section's do not: say so on them.
-        const std::string sectionFailed =
-            section.failed() ? "участок " + quoted(section.name) + " не рассчитан: " + section.error()
-                             : std::string();
+        const std::string sectionFailed = section.failed() ? "участок " + quoted(section.name) +
+                                                                 " не рассчитан: " + section.error()
+                                                           : std::string();
         for (std::size_t at = 0; at < section.rows.size(); ++at) {
             const RowWork& work = m_rows[at];
             for (const std::string& warning : work.warnings)
-                section.warnOfRow("строка " + std::to_string(work.line) + ": " +
-                                              warning);
+                section.warnOfRow("строка " + std::to_string(work.line) + ": " + warning);
             tellOf(work, work.error.empty() ? std::string_view(sectionFailed) : std::string_view());
         }
     }
@@ -177,7 +179,7 @@ private:
     // with the size given or chosen; a fitting without a size takes the air's
     // section as a route row takes the one above it.
     route::RowFigures rowFigures(bool isDuct, std::optional<route::Element> element,
-                                 const std::string& ductSize, const SectionAir& air,
+                                 std::string_view ductSize, const SectionAir& air,
                                  const std::string& airSection) const {
         route::RowTexts texts = route::rowTextsOf(m_fields, m_input.columns);
         if (!air.flow.empty())
@@ -196,7 +198,7 @@ private:
     RowReports& m_reports;
     const TeeRows& m_tees;
     int m_part;
-    std::vector<RowWork> m_rows;      // the section's, reused
+    std::vector<RowWork> m_rows;       // the section's, reused
     std::vector<std::string> m_fields; // the row's, reused
 };
 
@@ -207,7 +209,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
                      RowReports& reports) {
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)
-            airOfSection(sections[at]);
+            airOfSection(sections[at], input, settings);
     });
     const TeeRows tees(sections, input, settings);
     SectionRows rows(input, settings, tees, reports);

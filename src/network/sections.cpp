@@ -6,7 +6,6 @@
 #include "route/element.h"
 #include "route/route_columns.h"
 
-
 namespace velor::network {
 namespace {
 
@@ -16,8 +15,8 @@ constexpr std::size_t elementColumn = route::inputColumnAt("element");
 constexpr std::size_t flowColumn = route::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
-void takeRow(const NetworkInput& input, std::size_t index, Section& section,
-             std::string_view& parentName) {
+void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
+             std::string_view& parentName, Figure& givenFlow) {
     const std::string_view parent = input.text(index, parentColumn);
     if (!parent.empty()) {
         if (parentName.empty())
@@ -27,11 +26,11 @@ void takeRow(const NetworkInput& input, std::size_t index, Section& section,
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
     if (const std::optional<double> flow = numberOf(input.text(index, flowColumn))) {
-        if (!section.givenFlow)
-            section.givenFlow = flow;
-        else if (*section.givenFlow != *flow)
-            section.fail("строки участка дают разные расходы: " + displayText(*section.givenFlow) +
-                         " и " + displayText(*flow) + " м³/ч");
+        if (!givenFlow)
+            givenFlow = flow;
+        else if (*givenFlow != *flow)
+            section.fail("строки участка дают разные расходы: " + displayText(*givenFlow) + " и " +
+                         displayText(*flow) + " м³/ч");
     }
     const std::optional<route::Element> element =
         route::elementNamed(input.text(index, elementColumn));
@@ -82,7 +81,6 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
         if (added) {
             sections.emplace_back();
             sections.back().name = name;
-            sections.back().firstLine = input.rows.line(index);
             counts.push_back(0);
         }
         sectionOfRow[index] = found;
@@ -99,13 +97,15 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
             rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
     reserveInHugePages(read.parentNames, sections.size());
     read.parentNames.resize(sections.size());
+    reserveInHugePages(read.givenFlows, sections.size());
+    read.givenFlows.resize(sections.size());
     // Each section's rows are its own: the halves are taken on two threads.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
             section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
-            for (const std::size_t index : section.rows)
-                takeRow(input, index, section, read.parentNames[at]);
+            for (const std::uint32_t index : section.rows)
+                takeRow(input, index, section, read.parentNames[at], read.givenFlows[at]);
         }
     });
     return read;

@@ -15,8 +15,9 @@
 namespace velor::network {
 
 struct ReadSections {
-    std::vector<Section> sections;        // in the order they first appear
+    std::vector<Section> sections;             // in the order they first appear
     std::vector<std::string_view> parentNames; // each section's; empty at the fan
+    std::vector<Figure> givenFlows;            // each section's, m³/h
     SectionNames names;
 };
 

@@ -36,17 +36,16 @@ bool allShowable(std::initializer_list<std::optional<double>> values) {
 
 } // namespace
 
-void failWhatCannotBeShown(std::vector<Section>& sections) {
+void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms) {
+    Diaphragm unfitted; // what a section without a diaphragm shows
     for (Section& section : sections) {
+        Diaphragm& diaphragm = section.diaphragm == none ? unfitted : diaphragms[section.diaphragm];
         if (!showable(section.flow))
             section.flow.reset();
         // The balancing's figures are shown whatever became of the section.
-        if (!allShowable({section.residual, section.diaphragmZeta, section.diaphragmShare,
-                          section.diaphragmDiameter})) {
+        if (!allShowable({section.residual, diaphragm.zeta, diaphragm.share, diaphragm.diameter})) {
             section.residual.reset();
-            section.diaphragmZeta.reset();
-            section.diaphragmShare.reset();
-            section.diaphragmDiameter.reset();
+            diaphragm = Diaphragm{};
             section.fail(tooLarge);
         }
         if (!allShowable({section.flow, section.velocity, section.dynamicPressure,

@@ -11,7 +11,7 @@ namespace velor::network {
 
 inline constexpr const char* tooLarge = "Floating point overflow.";
 
-void failWhatCannotBeShown(std::vector<Section>& sections);
+void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms);
 
 // Whether a row's figures and its total can all be shown.
 bool rowShowable(const route::RowFigures& figures, std::optional<double> total);

@@ -65,7 +65,7 @@ bool largerThan(const route::DuctSize& first, const route::DuctSize& second) {
 }
 
 SizeChoice choiceOf(const SizeCandidate& candidate, double flow) {
-    return {candidate, route::velocityOf(flow, candidate.size.area())};
+    return {&candidate, route::velocityOf(flow, candidate.size.area())};
 }
 
 } // namespace
@@ -106,7 +106,7 @@ std::optional<SizeChoice> smallestFitting(const SizeSeries& series, DuctShape sh
                                           double maxVelocity) {
     std::optional<SizeChoice> best;
     for (const SizeCandidate& candidate : series.of(shape)) {
-        if (best && !smallerThan(candidate.size, best->candidate.size))
+        if (best && !smallerThan(candidate.size, best->candidate->size))
             continue;
         SizeChoice choice = choiceOf(candidate, flow);
         if (choice.velocity <= maxVelocity)

@@ -44,8 +44,8 @@ private:
 };
 
 struct SizeChoice {
-    SizeCandidate candidate;
-    double velocity = 0; // m/s of the flow in it
+    const SizeCandidate* candidate = nullptr; // in the series it was chosen from
+    double velocity = 0;                      // m/s of the flow in it
 };
 
 // The size of the shape with the smallest area whose velocity for the flow

@@ -4,20 +4,19 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
+#include "network/section_ducts.h"
 #include "route/route_columns.h"
 #include "route/row_checks.h"
 #include "route/row_error.h"
 #include "route/with_comma.h"
 
 namespace velor::network {
-namespace {
+namespace {} // namespace
 
-double dynamicPressureOf(const Section& section) {
-    return route::dynamicPressureOf(section.air,
-                                    route::velocityOf(*section.flow, section.size->area));
+double TeeRows::dynamicPressureOf(const Section& section) const {
+    return route::dynamicPressureOf(airOf(section, m_input, m_settings),
+                                    route::velocityOf(*section.flow, section.size()->area));
 }
-
-} // namespace
 
 TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
                  const NetworkSettings& settings)
@@ -54,7 +53,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
                 branch = &m_sections[sibling];
     }
     for (const Section* known : {&combined, &section, branch})
-        if (!known || !known->flow || !known->size)
+        if (!known || !known->flow || !known->size())
             throw RowError("тройник не посчитать: не известны расход или сечение участка " +
                            quoted(known ? known->name : combined.name));
 
@@ -70,7 +69,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
                                           *combined.flow))
                 : storedAsDouble(quotient(*section.flow, *combined.flow));
     const double areaRatio = storedAsDouble(
-        quotient(branch->size->area, static_cast<long double>(combined.size->area)));
+        quotient(branch->size()->area, static_cast<long double>(combined.size()->area)));
     const double coefficient = teeCoefficient(
         m_settings.system, passage ? TeeWay::Passage : TeeWay::Branch, {share, areaRatio, angle});
     if (coefficient < 0)
@@ -80,7 +79,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
 
     route::RowFigures figures;
     const double own = dynamicPressureOf(section);
-    figures.velocity = route::velocityOf(*section.flow, section.size->area);
+    figures.velocity = route::velocityOf(*section.flow, section.size()->area);
     figures.dynamicPressure = own;
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));
@@ -107,8 +106,8 @@ void warnOfBranchesWithoutTees(std::vector<Section>& sections) {
         for (const std::size_t child : node.children)
             if (!hasTee(sections[child]))
                 sections[child].warn("в узле " + quoted(node.name) +
-                                                   " у этого участка нет тройника: его потери "
-                                                   "не учтены");
+                                     " у этого участка нет тройника: его потери "
+                                     "не учтены");
     }
 }
 

@@ -25,6 +25,9 @@ public:
                               std::vector<std::string>& warnings) const;
 
 private:
+    // Pд of a section with its flow and size known.
+    double dynamicPressureOf(const Section& section) const;
+
     const std::vector<Section>& m_sections;
     const NetworkInput& m_input;
     const NetworkSettings& m_settings;

@@ -1,6 +1,7 @@
 #include "report/network_workbook.h"
 
 #include "network/network_output.h"
+#include "network/section_ducts.h"
 #include "report/main_direction_sheet.h"
 #include "report/sheet_writer.h"
 #include "route/row_figures_text.h"
@@ -39,7 +40,8 @@ public:
                        static_cast<lxw_col_t>(std::size(sectionHeadings) - 1));
     }
 
-    void write(const std::vector<network::Section>& sections, const network::Section& section) {
+    void write(const network::WorkedNetwork& whole, const network::Section& section) {
+        const std::vector<network::Section>& sections = whole.sections;
         const std::string warnings = route::joined(network::warningsOf(section));
         const std::string& error = section.failed() ? section.error() : section.pathError();
         CellStyle look{.fill = !error.empty()      ? Fill::Error
@@ -67,10 +69,11 @@ public:
              section.parent == network::none ? std::string_view() : sections[section.parent].name);
         figure(2, shownOrNone(section.flow, network::flowPlaces), network::flowPlaces);
         text(3, section.sizeText, true);
-        if (const std::optional<double> length = network::numberOf(section.lengthText))
+        const std::string_view lengthText = network::lengthTextOf(section, whole.input);
+        if (const std::optional<double> length = network::numberOf(lengthText))
             figure(4, *length, asIs);
         else
-            text(4, section.lengthText);
+            text(4, lengthText);
         figure(5, own(section.velocity, route::velocityPlaces), route::velocityPlaces);
         figure(6, own(section.dynamicPressure, route::pressurePlaces), route::pressurePlaces);
         figure(7, own(section.frictionFactor, route::frictionFactorPlaces),
@@ -84,9 +87,10 @@ public:
         figure(14, section.main ? 1 : noFigure, asIs);
         const double residual = shownOrNone(section.residual, network::residualPlaces);
         figure(15, residual, network::residualPlaces, residual > m_tolerance);
-        figure(16, shownOrNone(section.diaphragmZeta, network::zetaPlaces), network::zetaPlaces);
-        figure(17, shownOrNone(section.diaphragmShare, network::sharePlaces), network::sharePlaces);
-        figure(18, shownOrNone(section.diaphragmDiameter, network::diameterPlaces),
+        const network::Diaphragm& diaphragm = whole.lists.diaphragmOf(section);
+        figure(16, shownOrNone(diaphragm.zeta, network::zetaPlaces), network::zetaPlaces);
+        figure(17, shownOrNone(diaphragm.share, network::sharePlaces), network::sharePlaces);
+        figure(18, shownOrNone(diaphragm.diameter, network::diameterPlaces),
                network::diameterPlaces);
         text(19, warnings);
         text(20, error);
@@ -148,7 +152,7 @@ void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork&
     CellStyles styles(book);
     SectionSheet sections(book, styles, tolerance, network.sections.size());
     for (const network::Section& section : network.sections)
-        sections.write(network.sections, section);
+        sections.write(network, section);
     sections.finish();
     writeRows(book, styles, network.input, rows);
     writeMainDirection(book, styles, network);

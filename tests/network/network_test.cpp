@@ -54,6 +54,9 @@ struct Ran {
                 return section;
         throw std::out_of_range(name);
     }
+    const Diaphragm& diaphragm(const std::string& name) const {
+        return network->lists.diaphragmOf(section(name));
+    }
 };
 
 Ran run(std::string file, System system = System::Supply) {
@@ -138,12 +141,12 @@ TEST(NetworkBalancing, MainDirectionResidualsAndDiaphragms) {
     EXPECT_FALSE(ran.section("F").residual);
     EXPECT_EQ(summary.overTolerance, 2);
     // B takes up 60 Pa at Pд 46,908 (1000 m³/h in Ø200).
-    EXPECT_NEAR(*ran.section("B").diaphragmZeta, 1.27910, 5e-6);
-    const double share = *ran.section("B").diaphragmShare;
+    EXPECT_NEAR(*ran.diaphragm("B").zeta, 1.27910, 5e-6);
+    const double share = *ran.diaphragm("B").share;
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 1);
-    EXPECT_NEAR(*ran.section("B").diaphragmDiameter, 200 * std::sqrt(share), 1e-9);
-    EXPECT_FALSE(ran.section("A").diaphragmZeta);
+    EXPECT_NEAR(*ran.diaphragm("B").diameter, 200 * std::sqrt(share), 1e-9);
+    EXPECT_FALSE(ran.diaphragm("A").zeta);
     // No tees at the branch points: said on each.
     EXPECT_TRUE(ran.diagnostics.said("участок «F»: в узле нет тройников: их потери не учтены"));
 }

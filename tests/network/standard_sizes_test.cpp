@@ -67,7 +67,7 @@ TEST_P(SmallestFittingSize, KeepsTheVelocityWithin) {
         *row.list == '\0' ? SizeSeries::defaults() : SizeSeries::read(row.list);
     const auto choice = smallestFitting(series, row.shape, row.flow, row.maxVelocity);
     ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->candidate.text, row.chosen);
+    EXPECT_EQ(choice->candidate->text, row.chosen);
     EXPECT_NEAR(choice->velocity, row.velocity, 5e-5);
 }
 
@@ -116,12 +116,12 @@ TEST(SizeThatFitsNot, NamesTheLargestAndItsVelocity) {
 
     const auto largestRound = largestOf(series, round, 100000);
     ASSERT_TRUE(largestRound.has_value());
-    EXPECT_EQ(largestRound->candidate.text, "2000");
+    EXPECT_EQ(largestRound->candidate->text, "2000");
     EXPECT_NEAR(largestRound->velocity, 8.84194, 5e-5);
 
     const auto largestRectangle = largestOf(series, rectangular, 100000);
     ASSERT_TRUE(largestRectangle.has_value());
-    EXPECT_EQ(largestRectangle->candidate.text, "2000x2000");
+    EXPECT_EQ(largestRectangle->candidate->text, "2000x2000");
     EXPECT_NEAR(largestRectangle->velocity, 6.94444, 5e-5);
 }
 
@@ -129,7 +129,7 @@ TEST(SizeThatFitsNot, NamesTheLargestAndItsVelocity) {
 TEST(SizeThatFitsNot, LargestOfEqualAreasIsTheSquarer) {
     const auto largest = largestOf(SizeSeries::read("400x100\n200x200\n"), rectangular, 0);
     ASSERT_TRUE(largest.has_value());
-    EXPECT_EQ(largest->candidate.text, "200x200");
+    EXPECT_EQ(largest->candidate->text, "200x200");
 }
 
 TEST(SizeThatFitsNot, ListWithoutTheShapeHasNothing) {
