@@ -57,7 +57,8 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     {
         ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
         network.sections = std::move(read.sections);
-        tree = treeOf(network.sections, read.parentNames, read.names, network.lists.children);
+        tree = treeOf(network.sections, read.parentRows, network.input, read.names,
+                      network.lists.children);
         givenFlows = std::move(read.givenFlows);
     } // the names are not needed past the tree
     if (!tree.problems.empty()) {

@@ -15,11 +15,12 @@ std::uint32_t hashOf(std::string_view name) {
 } // namespace
 
 // The slot holding the name, or the empty one where it would go.
-std::size_t SectionNames::slotOf(std::string_view name, std::uint32_t hash) const {
+std::size_t SectionNames::slotOf(std::string_view name, std::uint32_t hash,
+                                 std::span<const Section> sections) const {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = m_slots[at];
-        if (slot.index == missing || (slot.hash == hash && m_names[slot.index] == name))
+        if (slot.index == missing || (slot.hash == hash && sections[slot.index].name == name))
             return at;
     }
 }
@@ -40,30 +41,24 @@ void SectionNames::grow() {
     }
 }
 
-std::uint32_t SectionNames::findOrAdd(std::string_view name, std::uint32_t next, bool& added) {
+std::uint32_t SectionNames::findOrAdd(std::string_view name, std::span<const Section> sections) {
     const std::uint32_t hash = hashOf(name);
-    std::size_t at = slotOf(name, hash);
-    added = m_slots[at].index == missing;
-    if (!added)
+    std::size_t at = slotOf(name, hash, sections);
+    if (m_slots[at].index != missing)
         return m_slots[at].index;
     // Kept at most half full, so that a search ends soon.
-    if (2 * (m_names.size() + 1) > m_slots.size()) {
+    if (2 * (m_count + 1) > m_slots.size()) {
         grow();
-        at = slotOf(name, hash);
+        at = slotOf(name, hash, sections);
     }
+    const auto next = static_cast<std::uint32_t>(sections.size());
     m_slots[at] = {next, hash};
-    if (m_names.size() == next) {
-        m_names.push_back(name);
-        return next;
-    }
-    if (m_names.size() < next)
-        m_names.resize(next + 1);
-    m_names[next] = name;
+    ++m_count;
     return next;
 }
 
-std::uint32_t SectionNames::find(std::string_view name) const {
-    return m_slots[slotOf(name, hashOf(name))].index;
+std::uint32_t SectionNames::find(std::string_view name, std::span<const Section> sections) const {
+    return m_slots[slotOf(name, hashOf(name), sections)].index;
 }
 
 } // namespace velor::network

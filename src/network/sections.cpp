@@ -16,12 +16,13 @@ constexpr std::size_t flowColumn = route::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
 void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
-             std::string_view& parentName, Figure& givenFlow) {
+             std::string_view& parentName, std::uint32_t& parentRow, Figure& givenFlow) {
     const std::string_view parent = input.text(index, parentColumn);
     if (!parent.empty()) {
-        if (parentName.empty())
+        if (parentName.empty()) {
             parentName = parent;
-        else if (parentName != parent)
+            parentRow = index;
+        } else if (parentName != parent)
             section.fail("строки участка называют разные предыдущие участки: «" +
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
@@ -73,12 +74,10 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
             ++counts[last];
             continue;
         }
-        bool added = false;
-        const std::uint32_t found =
-            read.names.findOrAdd(name, static_cast<std::uint32_t>(sections.size()), added);
+        const std::uint32_t found = read.names.findOrAdd(name, sections);
         lastName = name;
         last = found;
-        if (added) {
+        if (found == sections.size()) {
             sections.emplace_back();
             sections.back().name = name;
             counts.push_back(0);
@@ -95,8 +94,10 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
         if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
             rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
-    reserveInHugePages(read.parentNames, sections.size());
-    read.parentNames.resize(sections.size());
+    std::vector<std::uint32_t>().swap(sectionOfRow); // its room serves what follows
+    std::vector<std::uint32_t>().swap(counts);
+    reserveInHugePages(read.parentRows, sections.size());
+    read.parentRows.assign(sections.size(), none);
     reserveInHugePages(read.givenFlows, sections.size());
     read.givenFlows.resize(sections.size());
     // Each section's rows are its own: the halves are taken on two threads.
@@ -104,8 +105,10 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
             section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
+            std::string_view parentName;
             for (const std::uint32_t index : section.rows)
-                takeRow(input, index, section, read.parentNames[at], read.givenFlows[at]);
+                takeRow(input, index, section, parentName, read.parentRows[at],
+                        read.givenFlows[at]);
         }
     });
     return read;

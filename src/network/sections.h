@@ -15,9 +15,9 @@
 namespace velor::network {
 
 struct ReadSections {
-    std::vector<Section> sections;             // in the order they first appear
-    std::vector<std::string_view> parentNames; // each section's; empty at the fan
-    std::vector<Figure> givenFlows;            // each section's, m³/h
+    std::vector<Section> sections;         // in the order they first appear
+    std::vector<std::uint32_t> parentRows; // the row naming each one's parent; none at the fan
+    std::vector<Figure> givenFlows;        // each section's, m³/h
     SectionNames names;
 };
 

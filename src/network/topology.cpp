@@ -1,13 +1,16 @@
 #include "network/topology.h"
 
 #include "network/huge_pages.h"
+#include "route/route_columns.h"
+
+#include <cstdint>
 
 namespace velor::network {
 namespace {
 
 // Rings of parents, each once: walking toward the fan comes back to itself.
 void reportRings(const std::vector<Section>& sections, std::vector<std::string>& problems) {
-    std::vector<int> seen(sections.size(), 0); // 0 not yet, 1 on this walk, 2 done
+    std::vector<std::uint8_t> seen(sections.size(), 0); // 0 not yet, 1 on this walk, 2 done
     for (std::size_t start = 0; start < sections.size(); ++start) {
         if (seen[start] != 0)
             continue;
@@ -30,19 +33,21 @@ void reportRings(const std::vector<Section>& sections, std::vector<std::string>&
 
 } // namespace
 
-Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
-            const SectionNames& names, std::vector<std::uint32_t>& children) {
+Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
+            const NetworkInput& input, const SectionNames& names,
+            std::vector<std::uint32_t>& children) {
     Tree tree;
 
     std::vector<std::size_t> fans;
     for (std::size_t index = 0; index < sections.size(); ++index) {
         Section& section = sections[index];
-        const std::string_view parentName = parentNames[index];
-        if (parentName.empty()) {
+        if (parentRows[index] == none) {
             fans.push_back(index);
             continue;
         }
-        const std::uint32_t parent = names.find(parentName);
+        const std::string_view parentName =
+            input.text(parentRows[index], route::inputColumnAt("parent"));
+        const std::uint32_t parent = names.find(parentName, sections);
         if (parent == SectionNames::missing)
             tree.problems.push_back("участок " + quoted(section.name) + ": предыдущий участок " +
                                     quoted(parentName) + " не найден");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/section_names.h"
 
@@ -21,9 +22,10 @@ struct Tree {
 };
 
 // Sets each section's parent and children when the sections make a tree:
-// parentNames as the sections give them, children what the sections'
-// children are views of.
-Tree treeOf(std::vector<Section>& sections, std::span<const std::string_view> parentNames,
-            const SectionNames& names, std::vector<std::uint32_t>& children);
+// parentRows: the row of the input naming each section's parent (none at
+// the fan); children what the sections' children are views of.
+Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
+            const NetworkInput& input, const SectionNames& names,
+            std::vector<std::uint32_t>& children);
 
 } // namespace velor::network
