@@ -96,13 +96,14 @@ void fitDiaphragm(Section& section, Diaphragm& diaphragm, double excess) {
 MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
                       const Tree& tree, const NetworkSettings& settings) {
     sumPaths(sections, tree);
-    const std::vector<Figure> worst = worstEnds(sections, tree);
+    std::vector<Figure> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
     struct Fitted {
         std::uint32_t section;
         double excess; // Pa, the loss it must add
     };
     std::vector<Fitted> fitted;
+    reserveInHugePages(fitted, sections.size()); // untouched room costs no memory
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
@@ -132,8 +133,11 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
             }
         }
     }
-    // Each diaphragm is its own section's alone: they are fitted on two threads.
+    // Each diaphragm is its own section's alone: they are fitted on two threads,
+    // in the room the worst ends leave.
+    std::vector<Figure>().swap(worst);
     main.overTolerance = static_cast<int>(fitted.size());
+    reserveInHugePages(diaphragms, fitted.size());
     diaphragms.assign(fitted.size(), Diaphragm{});
     splitInTwo(fitted.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)

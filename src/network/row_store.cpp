@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
 
 namespace velor::network {
 namespace {
 
 constexpr std::size_t usualBlock = std::size_t{1} << 25; // in huge pages but for its ends
-constexpr int placeBits = 40;
-constexpr std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
 
 // Seven bits a byte, the high bit set on every byte but the last.
 constexpr std::size_t mostVarintBytes = 10;
@@ -36,10 +37,9 @@ std::uint64_t takeVarint(const char*& at) {
 
 } // namespace
 
-// A row's header (line, field count and the cut mark), then its fields.
+// A row's header (its field count and the cut mark), then its fields.
 struct RowStore::Reader {
     const char* at;
-    long line;
     std::size_t count;
     bool cut;
 
@@ -53,8 +53,11 @@ struct RowStore::Reader {
 
 char* RowStore::room(std::size_t bytes) {
     if (m_blocks.empty() || m_used + bytes > m_blockSize) {
+        if (bytes > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("a row of more than 4 GB");
         m_blockSize = std::max(usualBlock, bytes);
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockSize));
+        m_blockFirstRows.push_back(static_cast<std::uint32_t>(m_starts.size()));
         adviseHugePages(m_blocks.back().get(), m_blockSize);
         m_used = 0;
     }
@@ -62,12 +65,17 @@ char* RowStore::room(std::size_t bytes) {
 }
 
 void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
-    std::size_t bytes = 2 * mostVarintBytes;
+    if (m_starts.size() == std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("more than 4 294 967 295 rows");
+    const auto row = static_cast<std::uint32_t>(m_starts.size());
+    if (row == 0 || line != m_lastLine + 1)
+        m_lineMarks.push_back({row, line});
+    m_lastLine = line;
+    std::size_t bytes = mostVarintBytes;
     for (const std::string& field : fields)
         bytes += mostVarintBytes + field.size();
     char* const start = room(bytes);
-    char* at = putVarint(start, static_cast<std::uint64_t>(line));
-    at = putVarint(at, fields.size() * 2 + (cut ? 1 : 0));
+    char* at = putVarint(start, fields.size() * 2 + (cut ? 1 : 0));
     for (const std::string& field : fields) {
         at = putVarint(at, field.size());
         std::memcpy(at, field.data(), field.size());
@@ -75,20 +83,27 @@ void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
     }
     if (m_starts.size() == m_starts.capacity())
         reserveInHugePages(m_starts, std::max(std::size_t{1} << 16, 2 * m_starts.size()));
-    m_starts.push_back((std::uint64_t{m_blocks.size() - 1} << placeBits) | m_used);
+    m_starts.push_back(static_cast<std::uint32_t>(m_used));
     m_used += static_cast<std::size_t>(at - start);
+    // A block's place in 32 bits: past them the next row starts a block.
+    if (m_used > std::numeric_limits<std::uint32_t>::max())
+        m_used = m_blockSize;
 }
 
 RowStore::Reader RowStore::readerAt(std::size_t row) const {
-    const std::uint64_t start = m_starts[row];
-    const char* at = m_blocks[start >> placeBits].get() + (start & placeMask);
-    const auto line = static_cast<long>(takeVarint(at));
+    const auto block = std::upper_bound(m_blockFirstRows.begin(), m_blockFirstRows.end(), row) -
+                       m_blockFirstRows.begin() - 1;
+    const char* at = m_blocks[static_cast<std::size_t>(block)].get() + m_starts[row];
     const std::uint64_t countAndCut = takeVarint(at);
-    return {at, line, countAndCut / 2, (countAndCut & 1) != 0};
+    return {at, countAndCut / 2, (countAndCut & 1) != 0};
 }
 
 long RowStore::line(std::size_t row) const {
-    return readerAt(row).line;
+    const auto mark = std::upper_bound(
+        m_lineMarks.begin(), m_lineMarks.end(), row,
+        [](std::size_t wanted, const LineMark& lineMark) { return wanted < lineMark.row; });
+    const LineMark& last = *std::prev(mark);
+    return last.line + static_cast<long>(row - last.row);
 }
 
 bool RowStore::cut(std::size_t row) const {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// A file's rows held once and compactly: each row's line, whether a field
-// was cut, and its fields' texts one after another in large blocks, each text
-// after its length. A network of millions of rows is held in about the
+// A file's rows held once and compactly: whether a field was cut and its
+// fields' texts one after another in large blocks, each text after its
+// length; its line where it does not follow the row before's. A network of millions of rows is held in about the
 // file's own size, where a string a field would take several times it.
 
 namespace velor::network {
@@ -35,9 +35,19 @@ private:
     char* room(std::size_t bytes);
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::uint32_t> m_blockFirstRows; // the first row each block holds
     std::size_t m_used = 0; // in the last block
     std::size_t m_blockSize = 0;
-    std::vector<std::uint64_t> m_starts; // a row's block in the high 24 bits, its place in the low 40
+    std::vector<std::uint32_t> m_starts; // a row's place in its block
+    // A row's line is its number of rows after the last of these rows, the
+    // line it stood on, plus the lines between: only rows after blank lines
+    // or lines within a field have one.
+    struct LineMark {
+        std::uint32_t row;
+        long line;
+    };
+    std::vector<LineMark> m_lineMarks;
+    long m_lastLine = 0;
 };
 
 } // namespace velor::network
