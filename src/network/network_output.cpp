@@ -140,18 +140,23 @@ void writeSections(const WorkedNetwork& network, std::FILE* out) {
     table.linesDone();
     // A block of sections at a time, its two halves' lines made on two threads.
     constexpr std::size_t block = std::size_t{1} << 15;
-    std::string halves[2];
+    // Each half's text on a cache line of its own: sharing one, every append
+    // on one thread stalled the other.
+    struct alignas(64) Half {
+        std::string text;
+    };
+    Half halves[2];
     for (std::size_t first = 0; first < sections.size(); first += block) {
         const std::size_t count = std::min(block, sections.size() - first);
-        halves[0].clear();
-        halves[1].clear();
+        halves[0].text.clear();
+        halves[1].text.clear();
         splitInTwo(count, [&](int part, std::size_t from, std::size_t to) {
-            Line line(halves[part], table.format());
+            Line line(halves[part].text, table.format());
             for (std::size_t at = first + from; at < first + to; ++at)
                 writeSection(line, network, sections[at], warningsOf(sections[at]));
         });
-        table.buffer() += halves[0];
-        table.buffer() += halves[1];
+        table.buffer() += halves[0].text;
+        table.buffer() += halves[1].text;
         table.linesDone();
     }
     table.finish();
