@@ -22,6 +22,29 @@ long double zetaOf(double openShare) {
     return quotient(root * root, static_cast<long double>(openShare) * openShare);
 }
 
+// (1 − n)^0,375 as three square roots of its cube: each root rounded once,
+// within about 2^-63 of the exact power, as powl is; many times quicker.
+long double quickPower(long double closed) {
+    return std::sqrt(std::sqrt(std::sqrt(closed * closed * closed)));
+}
+
+// Whether ζ(n) is at most the one asked for, as zetaOf decides it. Both
+// that ζ and this quick one are within about 2^-59 of the exact ζ (of which
+// little is their power's, doubled by the square): where the quick one is
+// farther than 2^-56 from the one asked for, they stand on the same side of
+// it. Only nearer does it take powl.
+bool zetaAtMost(double openShare, double zeta) {
+    const long double closed = 1 - static_cast<long double>(openShare);
+    const long double root = closed + 0.707L * quickPower(closed);
+    const long double quick = root * root / (static_cast<long double>(openShare) * openShare);
+    const long double margin = zeta * 0x1p-56L;
+    if (quick < zeta - margin)
+        return true;
+    if (quick > zeta + margin)
+        return false;
+    return zetaOf(openShare) <= zeta;
+}
+
 // Positive doubles order as their bit patterns do: a step of one in the
 // pattern is a step to the neighbouring double.
 std::uint64_t patternOf(double value) {
@@ -38,7 +61,7 @@ struct Root {
 };
 Root rootOf(double openShare) {
     const double closed = 1 - openShare;
-    const double power = std::pow(closed, 0.375);
+    const double power = std::sqrt(std::sqrt(std::sqrt(closed * closed * closed))); // ^0,375
     const double numerator = closed + 0.707 * power;
     const double numeratorSlope = -1 - 0.707 * 0.375 * power / closed;
     return {numerator / openShare,
@@ -86,7 +109,7 @@ double orificeOpenShare(double zeta) {
     // side; halving the range of patterns between then finds it.
     const std::uint64_t lowest = patternOf(std::numeric_limits<double>::denorm_min());
     const std::uint64_t highest = patternOf(std::nextafter(1.0, 0.0));
-    const auto fits = [zeta](std::uint64_t pattern) { return zetaOf(valueOf(pattern)) <= zeta; };
+    const auto fits = [zeta](std::uint64_t pattern) { return zetaAtMost(valueOf(pattern), zeta); };
     const std::uint64_t guess = patternOf(openShareNear(zeta));
     std::uint64_t low = lowest;
     std::uint64_t high = highest;
