@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,14 +56,66 @@ struct Diaphragm {
     Figure diameter; // mm
 };
 
+// A section's rows, as indices into the input's rows in their order: most
+// sections' rows follow one another in the file, and are told by the first and
+// their count; the others' by a list the network holds.
+class RowIndices {
+public:
+    RowIndices() = default;
+    RowIndices(std::uint32_t first, std::uint32_t count) : m_first(first), m_count(count) {}
+    explicit RowIndices(std::span<const std::uint32_t> listed)
+        : m_listed(listed.data()), m_count(static_cast<std::uint32_t>(listed.size())) {}
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::uint32_t operator[](std::size_t at) const {
+        return m_listed ? m_listed[at] : m_first + static_cast<std::uint32_t>(at);
+    }
+    std::uint32_t front() const { return (*this)[0]; }
+
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::uint32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::uint32_t*;
+        using reference = std::uint32_t;
+
+        Iterator() = default;
+        Iterator(const RowIndices& rows, std::size_t at) : m_rows(&rows), m_at(at) {}
+        std::uint32_t operator*() const { return (*m_rows)[m_at]; }
+        Iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        const RowIndices* m_rows = nullptr;
+        std::size_t m_at = 0;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, m_count}; }
+
+private:
+    const std::uint32_t* m_listed = nullptr; // nothing when they follow one another
+    std::uint32_t m_first = 0;
+    std::uint32_t m_count = 0;
+};
+
 // Millions of sections are held at once: their texts are views of the input's
 // rows (or of the network's sizes), their rows and children views of lists the
 // network holds, and what few have is kept apart. What is read from the duct's
 // row when asked (its length, its air) is not kept.
 struct Section {
     std::string_view name;
-    std::string_view sizeText;               // mm, as given or as chosen
-    std::span<const std::uint32_t> rows;     // into the input's rows, in their order
+    std::string_view sizeText; // mm, as given or as chosen
+    RowIndices rows;
     std::span<const std::uint32_t> children; // in the order they first appear
     std::uint32_t ductRow = none;
     std::uint32_t parent = none;
@@ -131,8 +184,8 @@ private:
     std::unique_ptr<SectionNotes> m_notes;
 };
 
-// The lists sections' rows and children are views of, and the diaphragms
-// they have.
+// The lists the sections' rows (those that do not follow one another) and
+// children are views of, and the diaphragms they have.
 struct SectionLists {
     std::vector<std::uint32_t> rows;
     std::vector<std::uint32_t> children;

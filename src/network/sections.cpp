@@ -57,12 +57,17 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     std::vector<std::uint32_t> sectionOfRow;
     reserveInHugePages(sectionOfRow, input.rows.size());
     sectionOfRow.assign(input.rows.size(), noSection);
+    // Each section's first row and count of rows, and whether they do not
+    // all follow one another.
+    std::vector<std::uint32_t> firstRows;
     std::vector<std::uint32_t> counts;
+    std::vector<bool> scattered;
     reserveInHugePages(sections, input.rows.size()); // untouched room costs no memory
     // A section's rows mostly follow one another: the row above's section is
     // tried before the table.
     std::string_view lastName;
     std::uint32_t last = noSection;
+    std::size_t lastIndex = 0;
     for (std::size_t index = 0; index < input.rows.size(); ++index) {
         const std::string_view name = input.text(index, sectionColumn);
         if (name.empty()) {
@@ -70,6 +75,9 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
             continue;
         }
         if (last != noSection && name == lastName) {
+            if (lastIndex + 1 != index)
+                scattered[last] = true;
+            lastIndex = index;
             sectionOfRow[index] = last;
             ++counts[last];
             continue;
@@ -77,25 +85,33 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
         const std::uint32_t found = read.names.findOrAdd(name, sections);
         lastName = name;
         last = found;
+        lastIndex = index;
         if (found == sections.size()) {
             sections.emplace_back();
             sections.back().name = name;
+            firstRows.push_back(static_cast<std::uint32_t>(index));
             counts.push_back(0);
+            scattered.push_back(false);
+        } else {
+            scattered[found] = true; // back after another section's rows
         }
         sectionOfRow[index] = found;
         ++counts[found];
     }
-    // Each section's rows together, in their order.
+    // The rows of each section whose rows do not follow one another together,
+    // in their order.
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);
     for (std::size_t at = 0; at < sections.size(); ++at)
-        starts[at + 1] = starts[at] + counts[at];
+        starts[at + 1] = starts[at] + (scattered[at] ? counts[at] : 0);
     reserveInHugePages(rows, starts.back());
     rows.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
-        if (const std::uint32_t section = sectionOfRow[index]; section != noSection)
-            rows[starts[section + 1] - counts[section]--] = static_cast<std::uint32_t>(index);
-    std::vector<std::uint32_t>().swap(sectionOfRow); // its room serves what follows
-    std::vector<std::uint32_t>().swap(counts);
+        if (const std::uint32_t section = sectionOfRow[index];
+            section != noSection && scattered[section])
+            rows[filled[section]++] = static_cast<std::uint32_t>(index);
+    std::vector<std::uint32_t>().swap(filled); // their room serves what follows
+    std::vector<std::uint32_t>().swap(sectionOfRow);
     reserveInHugePages(read.parentRows, sections.size());
     read.parentRows.assign(sections.size(), none);
     reserveInHugePages(read.givenFlows, sections.size());
@@ -104,7 +120,10 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
-            section.rows = std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]);
+            section.rows =
+                scattered[at]
+                    ? RowIndices(std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]))
+                    : RowIndices(firstRows[at], counts[at]);
             std::string_view parentName;
             for (const std::uint32_t index : section.rows)
                 takeRow(input, index, section, parentName, read.parentRows[at],

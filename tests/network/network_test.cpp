@@ -125,6 +125,30 @@ TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
     EXPECT_EQ(twoDucts.section("F").error(), "в участке два воздуховода (duct): строки 2 и 3");
 }
 
+// A section's rows are its own wherever they stand: after one another, apart
+// with another section's rows between, or with a row of no section between.
+TEST(NetworkSections, RowsApartStillFormTheirSectionInTheirOrder) {
+    struct Case {
+        std::string rows;
+        std::vector<std::uint32_t> fanRows;
+    };
+    const Case cases[] = {
+        {"F;;duct;;200;0\nF;;device;;;;;;100\nA;F;duct;500;200;0\n", {0, 1}},
+        {"F;;duct;;200;0\nA;F;duct;500;200;0\nF;;device;;;;;;100\n", {0, 2}},
+        {"F;;duct;;200;0\n;;device;;;;;;7\nF;;device;;;;;;100\nA;F;duct;500;200;0\n", {0, 2}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.rows);
+        const Ran ran = run(header + row.rows);
+        ASSERT_TRUE(ran.network);
+        const Section& fan = ran.section("F");
+        EXPECT_EQ(std::vector<std::uint32_t>(fan.rows.begin(), fan.rows.end()), row.fanRows);
+        ASSERT_TRUE(fan.loss);
+        EXPECT_DOUBLE_EQ(*fan.loss, 100);
+        EXPECT_EQ(ran.section("A").rows.size(), 1u);
+    }
+}
+
 TEST(NetworkBalancing, MainDirectionResidualsAndDiaphragms) {
     const Ran ran = run(balancedTree);
     const NetworkSummary& summary = ran.network->summary;
