@@ -6,6 +6,7 @@
 #include "network/orifice.h"
 #include "network/split_work.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -91,6 +92,26 @@ void fitDiaphragm(Section& section, Diaphragm& diaphragm, double excess) {
         diaphragm.diameter = size->a * 1000 * std::sqrt(*diaphragm.share);
 }
 
+// What a branch point's children lead to: the largest of their worst ends,
+// and the first section on the way whose path is not known (the point itself
+// first), which leaves the branch point unbalanced.
+struct Ends {
+    std::optional<double> largest;
+    const Section* unknown = nullptr;
+};
+Ends endsBelow(const Section& node, const std::vector<Section>& sections,
+               const std::vector<Figure>& worst) {
+    Ends ends;
+    ends.unknown = node.pathLoss ? nullptr : &node;
+    for (const std::size_t child : node.children) {
+        if (!worst[child] && !ends.unknown)
+            ends.unknown = &sections[child];
+        else if (worst[child] && (!ends.largest || *worst[child] > *ends.largest))
+            ends.largest = worst[child];
+    }
+    return ends;
+}
+
 } // namespace
 
 MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
@@ -98,50 +119,50 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     sumPaths(sections, tree);
     std::vector<Figure> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
-    struct Fitted {
-        std::uint32_t section;
-        double excess; // Pa, the loss it must add
-    };
-    std::vector<Fitted> fitted;
-    reserveInHugePages(fitted, sections.size()); // untouched room costs no memory
+    std::uint32_t fitted = 0;
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
-        std::optional<double> largest;
-        const Section* unknown = node.pathLoss ? nullptr : &node;
-        for (const std::size_t child : node.children) {
-            if (!worst[child] && !unknown)
-                unknown = &sections[child];
-            else if (worst[child] && (!largest || *worst[child] > *largest))
-                largest = worst[child];
-        }
-        if (unknown) {
+        const Ends ends = endsBelow(node, sections, worst);
+        if (ends.unknown) {
             for (const std::size_t child : node.children)
                 sections[child].warn("увязка в узле " + quoted(node.name) +
                                      " не выполнена: не рассчитан участок " +
-                                     quoted(unknown->name));
+                                     quoted(ends.unknown->name));
             continue;
         }
-        const double largestLoss = *largest - *node.pathLoss;
+        const double largestLoss = *ends.largest - *node.pathLoss;
         for (const std::size_t child : node.children) {
             Section& section = sections[child];
             const double own = *worst[child] - *node.pathLoss;
             section.residual = largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
-            if (*section.residual > settings.tolerance) {
-                section.diaphragm = static_cast<std::uint32_t>(fitted.size());
-                fitted.push_back({static_cast<std::uint32_t>(child), largestLoss - own});
-            }
+            if (*section.residual > settings.tolerance)
+                section.diaphragm = fitted++;
         }
     }
-    // Each diaphragm is its own section's alone: they are fitted on two threads,
-    // in the room the worst ends leave.
-    std::vector<Figure>().swap(worst);
-    main.overTolerance = static_cast<int>(fitted.size());
-    reserveInHugePages(diaphragms, fitted.size());
-    diaphragms.assign(fitted.size(), Diaphragm{});
-    splitInTwo(fitted.size(), [&](int, std::size_t first, std::size_t last) {
-        for (std::size_t at = first; at < last; ++at)
-            fitDiaphragm(sections[fitted[at].section], diaphragms[at], fitted[at].excess);
+    main.overTolerance = static_cast<int>(fitted);
+    reserveInHugePages(diaphragms, fitted);
+    diaphragms.assign(fitted, Diaphragm{});
+    // Each diaphragm is its own section's alone: the branch points' halves
+    // are fitted on two threads, the loss each must add worked out again as
+    // above.
+    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at) {
+            const Section& node = sections[at];
+            const auto balanced = [&](std::size_t child) {
+                return sections[child].diaphragm != none;
+            };
+            if (node.children.size() < 2 ||
+                std::none_of(node.children.begin(), node.children.end(), balanced))
+                continue;
+            const double largestLoss = *endsBelow(node, sections, worst).largest - *node.pathLoss;
+            for (const std::size_t child : node.children) {
+                Section& section = sections[child];
+                if (section.diaphragm != none)
+                    fitDiaphragm(section, diaphragms[section.diaphragm],
+                                 largestLoss - (*worst[child] - *node.pathLoss));
+            }
+        }
     });
     return main;
 }
