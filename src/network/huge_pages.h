@@ -14,6 +14,11 @@ namespace velor::network {
 // nothing where huge pages are not to be had.
 void adviseHugePages(const void* data, std::size_t bytes);
 
+// The pages of [data, data + bytes) taken now, zeroed by the system, instead
+// of one at a time as they are first written: on as many threads as call it
+// for parts of a range. A hint like the above.
+void populate(const void* data, std::size_t bytes);
+
 // Room for count elements, advised before any of it is touched.
 template <typename T>
 void reserveInHugePages(std::vector<T>& vector, std::size_t count) {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "network/network_model.h"
-
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
 // Sections by name: an open-addressed table of indices, each slot with its
 // name's hash, so that a million names are found without a node each. The
-// names are the sections' own: the table keeps none.
+// table keeps no names: nameOf(index) gives the name of the section there.
 
 namespace velor::network {
 
@@ -17,18 +14,47 @@ class SectionNames {
 public:
     static constexpr std::uint32_t missing = static_cast<std::uint32_t>(-1);
 
-    // The index of the section under this name; else sections.size(), taken
-    // for it, and the caller adds a section of that name there.
-    std::uint32_t findOrAdd(std::string_view name, std::span<const Section> sections);
-    std::uint32_t find(std::string_view name, std::span<const Section> sections) const;
+    // The index under this name; else next, taken for it.
+    template <typename NameOf>
+    std::uint32_t findOrAdd(std::string_view name, std::uint32_t next, const NameOf& nameOf) {
+        const std::uint32_t hash = hashOf(name);
+        std::size_t at = slotOf(name, hash, nameOf);
+        if (m_slots[at].index != missing)
+            return m_slots[at].index;
+        // Kept at most half full, so that a search ends soon.
+        if (2 * (m_count + 1) > m_slots.size()) {
+            grow();
+            at = slotOf(name, hash, nameOf);
+        }
+        m_slots[at] = {next, hash};
+        ++m_count;
+        return next;
+    }
+
+    template <typename NameOf>
+    std::uint32_t find(std::string_view name, const NameOf& nameOf) const {
+        return m_slots[slotOf(name, hashOf(name), nameOf)].index;
+    }
 
 private:
     struct Slot {
         std::uint32_t index = missing;
         std::uint32_t hash = 0;
     };
-    std::size_t slotOf(std::string_view name, std::uint32_t hash,
-                       std::span<const Section> sections) const;
+
+    static std::uint32_t hashOf(std::string_view name);
+
+    // The slot holding the name, or the empty one where it would go.
+    template <typename NameOf>
+    std::size_t slotOf(std::string_view name, std::uint32_t hash, const NameOf& nameOf) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.index == missing || (slot.hash == hash && nameOf(slot.index) == name))
+                return at;
+        }
+    }
+
     void grow();
 
     std::vector<Slot> m_slots = std::vector<Slot>(1024);

@@ -62,7 +62,9 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     std::vector<std::uint32_t> firstRows;
     std::vector<std::uint32_t> counts;
     std::vector<bool> scattered;
-    reserveInHugePages(sections, input.rows.size()); // untouched room costs no memory
+    const auto nameOf = [&](std::uint32_t section) {
+        return input.text(firstRows[section], sectionColumn);
+    };
     // A section's rows mostly follow one another: the row above's section is
     // tried before the table.
     std::string_view lastName;
@@ -82,13 +84,12 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
             ++counts[last];
             continue;
         }
-        const std::uint32_t found = read.names.findOrAdd(name, sections);
+        const auto next = static_cast<std::uint32_t>(firstRows.size());
+        const std::uint32_t found = read.names.findOrAdd(name, next, nameOf);
         lastName = name;
         last = found;
         lastIndex = index;
-        if (found == sections.size()) {
-            sections.emplace_back();
-            sections.back().name = name;
+        if (found == next) {
             firstRows.push_back(static_cast<std::uint32_t>(index));
             counts.push_back(0);
             scattered.push_back(false);
@@ -98,6 +99,14 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
         sectionOfRow[index] = found;
         ++counts[found];
     }
+    // The sections, their pages taken on two threads: zeroing them is much of
+    // the time of making them, the more on a virtual machine.
+    const std::size_t count = firstRows.size();
+    reserveInHugePages(sections, count);
+    splitInTwo(count, [&](int, std::size_t first, std::size_t last) {
+        populate(sections.data() + first, (last - first) * sizeof(Section));
+    });
+    sections.resize(count);
     // The rows of each section whose rows do not follow one another together,
     // in their order.
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);
@@ -120,6 +129,7 @@ ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unp
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
+            section.name = nameOf(static_cast<std::uint32_t>(at));
             section.rows =
                 scattered[at]
                     ? RowIndices(std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]))

@@ -47,7 +47,8 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
         }
         const std::string_view parentName =
             input.text(parentRows[index], route::inputColumnAt("parent"));
-        const std::uint32_t parent = names.find(parentName, sections);
+        const std::uint32_t parent =
+            names.find(parentName, [&sections](std::uint32_t at) { return sections[at].name; });
         if (parent == SectionNames::missing)
             tree.problems.push_back("участок " + quoted(section.name) + ": предыдущий участок " +
                                     quoted(parentName) + " не найден");
