@@ -14,7 +14,7 @@ namespace {
 
 class Collected : public route::RouteReader::Rows {
 public:
-    explicit Collected(NetworkInput& input) : m_input(input) {}
+    Collected(NetworkInput& input, NamePipe* names) : m_input(input), m_names(names) {}
 
     std::string& nextField() override {
         if (m_count == m_fields.size())
@@ -29,18 +29,35 @@ public:
             m_headerRead = true;
             m_input.header.assign(fields.begin(), fields.end());
             m_input.headerLine = line;
+            if (m_names) {
+                // Where the names stand; what else the header says is told
+                // once the file is read.
+                Unheard unheard;
+                if (const std::optional<route::ColumnPlaces> columns =
+                        route::placeColumns(m_input.header, line, unheard))
+                    m_sectionPlace = columns->place[route::inputColumnAt("section")];
+            }
             return;
         }
         if (!cut && std::all_of(fields.begin(), fields.end(),
                                 [](const std::string& field) { return field.empty(); }))
             return;
         m_input.rows.add(line, cut, fields);
+        if (m_names)
+            m_names->push(m_input.rows.field(m_input.rows.size() - 1, m_sectionPlace));
     }
 
     bool headerRead() const { return m_headerRead; }
 
 private:
+    class Unheard : public route::DiagnosticSink {
+    public:
+        void report(const route::Diagnostic&) override {}
+    };
+
     NetworkInput& m_input;
+    NamePipe* m_names;
+    std::size_t m_sectionPlace = route::ColumnPlaces::absent;
     std::vector<std::string> m_fields;
     std::size_t m_count = 0;
     bool m_headerRead = false;
@@ -59,13 +76,20 @@ std::optional<double> numberOf(std::string_view text) {
 }
 
 std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding) {
+                                        route::TextEncoding encoding, NamePipe* names) {
+    struct Closing {
+        NamePipe* names;
+        ~Closing() {
+            if (names)
+                names->close();
+        }
+    } closing{names};
     const auto unusable = [&sink](std::string message) {
         sink.report({0, route::Diagnostic::Kind::Unusable, std::move(message)});
         return std::nullopt;
     };
     NetworkInput input;
-    Collected collected(input);
+    Collected collected(input, names);
     route::RouteReader reader(collected);
     route::FileDecoding decoding(encoding);
     if (!route::feedFile(in, decoding, reader, [](route::TextEncoding) {}))

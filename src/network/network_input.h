@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/name_pipe.h"
 #include "network/row_store.h"
 #include "route/diagnostics.h"
 #include "route/row_outcome.h"
@@ -37,8 +38,10 @@ struct NetworkInput {
 std::optional<double> numberOf(std::string_view text);
 
 // Nothing when the file cannot be worked from, the reason reported as
-// Unusable: unreadable, no header, no element or section column.
+// Unusable: unreadable, no header, no element or section column. Each row's
+// section name is pushed into names, when given, as soon as the row is kept,
+// and names is closed once the file is read, whatever became of it.
 std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding);
+                                        route::TextEncoding encoding, NamePipe* names = nullptr);
 
 } // namespace velor::network

@@ -6,7 +6,9 @@
 #include "network/section_losses.h"
 #include "network/sections.h"
 #include "network/showable.h"
+#include "network/split_work.h"
 #include "network/topology.h"
+#include "route/route_columns.h"
 
 #include <algorithm>
 
@@ -40,22 +42,42 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
     }
 }
 
+// The file read on this thread while its rows are grouped into sections on
+// a second one; on this one after it when there is no second.
+std::optional<NetworkInput> readAndGroup(std::FILE* in, route::DiagnosticSink& sink,
+                                         route::TextEncoding encoding, SectionGrouping& grouping) {
+    NamePipe names;
+    std::optional<NetworkInput> input;
+    const auto read = [&] { input = readNetwork(in, sink, encoding, &names); }; // closes names
+    const auto group = [&names, &grouping] {
+        std::vector<std::string_view> batch;
+        while (names.pop(batch))
+            for (const std::string_view name : batch)
+                grouping.take(name);
+    };
+    if (!alongside(read, group)) {
+        read();
+        group();
+    }
+    return input;
+}
+
 } // namespace
 
 std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                             const NetworkSettings& settings,
                                             route::TextEncoding encoding, RowListener* rows) {
-    std::optional<NetworkInput> input = readNetwork(in, sink, encoding);
+    SectionGrouping grouping;
+    std::optional<NetworkInput> input = readAndGroup(in, sink, encoding, grouping);
     if (!input)
         return std::nullopt;
     WorkedNetwork network{std::move(*input), {}, {}, settings.sizes, {}};
     if (rows)
         rows->start(network.input);
-    std::vector<std::size_t> unplaced;
     std::vector<Figure> givenFlows;
     Tree tree;
     {
-        ReadSections read = sectionsOf(network.input, unplaced, network.lists.rows);
+        ReadSections read = sectionsOf(network.input, grouping, network.lists.rows);
         network.sections = std::move(read.sections);
         tree = treeOf(network.sections, read.parentRows, network.input, read.names,
                       network.lists.children);
@@ -70,7 +92,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
     givenFlows = {};
     takeDucts(network.sections, network.input, settings, network.sizes);
     RowReports reports{rows, {}, 0, 0};
-    workOutSections(network.sections, network.input, unplaced, settings, reports);
+    workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
     const MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
     failWhatCannotBeShown(network.sections, network.lists.diaphragms);
 

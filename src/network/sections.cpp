@@ -49,56 +49,20 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
 
 } // namespace
 
-ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced,
+ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
                         std::vector<std::uint32_t>& rows) {
+    grouping.namesTaken();
     ReadSections read;
+    read.names = std::move(grouping.names);
     std::vector<Section>& sections = read.sections;
-    constexpr auto noSection = static_cast<std::uint32_t>(-1);
-    std::vector<std::uint32_t> sectionOfRow;
-    reserveInHugePages(sectionOfRow, input.rows.size());
-    sectionOfRow.assign(input.rows.size(), noSection);
-    // Each section's first row and count of rows, and whether they do not
-    // all follow one another.
-    std::vector<std::uint32_t> firstRows;
-    std::vector<std::uint32_t> counts;
-    std::vector<bool> scattered;
+    constexpr std::uint32_t noSection = SectionGrouping::noSection;
+    std::vector<std::uint32_t>& sectionOfRow = grouping.sectionOfRow;
+    const std::vector<std::uint32_t>& firstRows = grouping.firstRows;
+    const std::vector<std::uint32_t>& counts = grouping.counts;
+    const std::vector<bool>& scattered = grouping.scattered;
     const auto nameOf = [&](std::uint32_t section) {
         return input.text(firstRows[section], sectionColumn);
     };
-    // A section's rows mostly follow one another: the row above's section is
-    // tried before the table.
-    std::string_view lastName;
-    std::uint32_t last = noSection;
-    std::size_t lastIndex = 0;
-    for (std::size_t index = 0; index < input.rows.size(); ++index) {
-        const std::string_view name = input.text(index, sectionColumn);
-        if (name.empty()) {
-            unplaced.push_back(index);
-            continue;
-        }
-        if (last != noSection && name == lastName) {
-            if (lastIndex + 1 != index)
-                scattered[last] = true;
-            lastIndex = index;
-            sectionOfRow[index] = last;
-            ++counts[last];
-            continue;
-        }
-        const auto next = static_cast<std::uint32_t>(firstRows.size());
-        const std::uint32_t found = read.names.findOrAdd(name, next, nameOf);
-        lastName = name;
-        last = found;
-        lastIndex = index;
-        if (found == next) {
-            firstRows.push_back(static_cast<std::uint32_t>(index));
-            counts.push_back(0);
-            scattered.push_back(false);
-        } else {
-            scattered[found] = true; // back after another section's rows
-        }
-        sectionOfRow[index] = found;
-        ++counts[found];
-    }
     // The sections, their pages taken on two threads: zeroing them is much of
     // the time of making them, the more on a virtual machine.
     const std::size_t count = firstRows.size();

@@ -2,6 +2,7 @@
 
 #include "network/network_input.h"
 #include "network/network_model.h"
+#include "network/section_grouping.h"
 #include "network/section_names.h"
 
 #include <cstdint>
@@ -21,9 +22,10 @@ struct ReadSections {
     SectionNames names;
 };
 
-// unplaced gets the rows without a section, which fail; rows holds what the
-// sections' rows are views of.
-ReadSections sectionsOf(const NetworkInput& input, std::vector<std::size_t>& unplaced,
+// The sections of the rows grouping has taken, every row of the input; rows
+// holds what the sections' rows are views of. The grouping's rows without a
+// section fail.
+ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
                         std::vector<std::uint32_t>& rows);
 
 } // namespace velor::network

@@ -16,26 +16,26 @@ namespace velor::network {
 
 inline constexpr std::size_t worthASecondThread = 2048;
 
-template <typename Work>
-void splitInTwo(std::size_t count, const Work& work) {
-    if (count < worthASecondThread)
-        return work(0, 0, count);
-    const std::size_t half = count / 2;
+// here() on this thread while elsewhere() runs on a second one; false, and
+// neither run, when there is no second thread to be had. A failure on the
+// second thread is rethrown here once both are done.
+template <typename Here, typename Elsewhere>
+bool alongside(const Here& here, const Elsewhere& elsewhere) {
     std::exception_ptr failure;
     std::thread second;
     try {
         second = std::thread([&] {
             try {
-                work(1, half, count);
+                elsewhere();
             } catch (...) {
                 failure = std::current_exception();
             }
         });
     } catch (const std::system_error&) {
-        return work(0, 0, count);
+        return false;
     }
     try {
-        work(0, 0, half);
+        here();
     } catch (...) {
         second.join();
         throw;
@@ -43,6 +43,16 @@ void splitInTwo(std::size_t count, const Work& work) {
     second.join();
     if (failure)
         std::rethrow_exception(failure);
+    return true;
+}
+
+template <typename Work>
+void splitInTwo(std::size_t count, const Work& work) {
+    if (count < worthASecondThread)
+        return work(0, 0, count);
+    const std::size_t half = count / 2;
+    if (!alongside([&] { work(0, 0, half); }, [&] { work(1, half, count); }))
+        work(0, 0, count);
 }
 
 } // namespace velor::network

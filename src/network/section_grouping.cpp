@@ -1,0 +1,38 @@
+#include "network/section_grouping.h"
+
+namespace velor::network {
+
+void SectionGrouping::take(std::string_view name) {
+    const std::size_t index = sectionOfRow.size();
+    if (name.empty()) {
+        unplaced.push_back(index);
+        sectionOfRow.push_back(noSection);
+        return;
+    }
+    if (m_last != noSection && name == m_lastName) {
+        if (m_lastIndex + 1 != index)
+            scattered[m_last] = true;
+        m_lastIndex = index;
+        sectionOfRow.push_back(m_last);
+        ++counts[m_last];
+        return;
+    }
+    const auto next = static_cast<std::uint32_t>(firstRows.size());
+    const std::uint32_t found =
+        names.findOrAdd(name, next, [this](std::uint32_t section) { return m_names[section]; });
+    m_lastName = name;
+    m_last = found;
+    m_lastIndex = index;
+    if (found == next) {
+        firstRows.push_back(static_cast<std::uint32_t>(index));
+        m_names.push_back(name);
+        counts.push_back(0);
+        scattered.push_back(false);
+    } else {
+        scattered[found] = true; // back after another section's rows
+    }
+    sectionOfRow.push_back(found);
+    ++counts[found];
+}
+
+} // namespace velor::network
