@@ -1,6 +1,7 @@
 #include "network/topology.h"
 
 #include "network/huge_pages.h"
+#include "network/split_work.h"
 #include "route/route_columns.h"
 
 #include <cstdint>
@@ -38,23 +39,33 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
             std::vector<std::uint32_t>& children) {
     Tree tree;
 
-    std::vector<std::size_t> fans;
-    for (std::size_t index = 0; index < sections.size(); ++index) {
-        Section& section = sections[index];
-        if (parentRows[index] == none) {
-            fans.push_back(index);
-            continue;
+    // Each section's parent found by its name, the halves on two threads;
+    // what each half finds joined in the sections' order.
+    std::vector<std::size_t> halvesFans[2];
+    std::vector<std::string> halvesProblems[2];
+    splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
+        for (std::size_t index = first; index < last; ++index) {
+            Section& section = sections[index];
+            if (parentRows[index] == none) {
+                halvesFans[part].push_back(index);
+                continue;
+            }
+            const std::string_view parentName =
+                input.text(parentRows[index], route::inputColumnAt("parent"));
+            const std::uint32_t parent = names.find(
+                parentName, [&sections](std::uint32_t at) { return sections[at].name; });
+            if (parent == SectionNames::missing)
+                halvesProblems[part].push_back("участок " + quoted(section.name) +
+                                               ": предыдущий участок " + quoted(parentName) +
+                                               " не найден");
+            else
+                section.parent = parent;
         }
-        const std::string_view parentName =
-            input.text(parentRows[index], route::inputColumnAt("parent"));
-        const std::uint32_t parent =
-            names.find(parentName, [&sections](std::uint32_t at) { return sections[at].name; });
-        if (parent == SectionNames::missing)
-            tree.problems.push_back("участок " + quoted(section.name) + ": предыдущий участок " +
-                                    quoted(parentName) + " не найден");
-        else
-            section.parent = parent;
-    }
+    });
+    std::vector<std::size_t> fans = std::move(halvesFans[0]);
+    fans.insert(fans.end(), halvesFans[1].begin(), halvesFans[1].end());
+    tree.problems = std::move(halvesProblems[0]);
+    tree.problems.insert(tree.problems.end(), halvesProblems[1].begin(), halvesProblems[1].end());
     reportRings(sections, tree.problems);
     if (sections.empty()) {
         tree.problems.push_back("в файле нет ни одного участка");
