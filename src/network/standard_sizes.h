@@ -53,9 +53,14 @@ struct SizeChoice {
 // when none is large enough.
 std::optional<SizeChoice> smallestFitting(const SizeSeries& series, DuctShape shape, double flow,
                                           double maxVelocity);
+// A choice points into its series: not one that is gone with the call.
+std::optional<SizeChoice> smallestFitting(const SizeSeries&& series, DuctShape shape, double flow,
+                                          double maxVelocity) = delete;
 
 // The size of the shape with the largest area and the flow's velocity in it,
 // for telling why none fitted. Nothing when the series has no size of the shape.
 std::optional<SizeChoice> largestOf(const SizeSeries& series, DuctShape shape, double flow);
+std::optional<SizeChoice> largestOf(const SizeSeries&& series, DuctShape shape,
+                                    double flow) = delete;
 
 } // namespace velor::network

@@ -127,7 +127,8 @@ TEST(SizeThatFitsNot, NamesTheLargestAndItsVelocity) {
 
 // Of the largest areas too, the squarer: 400x100 and 200x200 are both 0,04.
 TEST(SizeThatFitsNot, LargestOfEqualAreasIsTheSquarer) {
-    const auto largest = largestOf(SizeSeries::read("400x100\n200x200\n"), rectangular, 0);
+    const SizeSeries series = SizeSeries::read("400x100\n200x200\n");
+    const auto largest = largestOf(series, rectangular, 0);
     ASSERT_TRUE(largest.has_value());
     EXPECT_EQ(largest->candidate->text, "200x200");
 }
