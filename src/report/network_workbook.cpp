@@ -83,7 +83,9 @@ public:
         figure(13, own(section.pathLoss, route::pressurePlaces), route::pressurePlaces);
         figure(14, section.main ? 1 : noFigure, asIs);
         const double residual = shownOrNone(section.residual, network::residualPlaces);
-        figure(15, residual, network::residualPlaces, residual > m_tolerance);
+        // Red as the balancing decides, by the residual itself, not as shown.
+        const bool overTolerance = section.residual && *section.residual > m_tolerance;
+        figure(15, residual, network::residualPlaces, overTolerance);
         figure(16, shownOrNone(section.diaphragmZeta, network::zetaPlaces), network::zetaPlaces);
         figure(17, shownOrNone(section.diaphragmShare, network::sharePlaces), network::sharePlaces);
         figure(18, shownOrNone(section.diaphragmDiameter, network::diameterPlaces),
