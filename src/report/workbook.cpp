@@ -3,7 +3,10 @@
 #include "route/output_failure.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace velor::report {
@@ -13,7 +16,7 @@ void check(lxw_error error) {
         throw route::OutputFailure(lxw_strerror(error));
 }
 
-Workbook::Workbook(const std::string& path) {
+Workbook::Workbook(const std::string& path) : m_file(path) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
@@ -21,7 +24,7 @@ Workbook::Workbook(const std::string& path) {
     // keeps such files, else in /tmp.
     if (const char* directory = std::getenv("TMPDIR"); directory && *directory)
         options.tmpdir = const_cast<char*>(directory);
-    m_book = workbook_new_opt(path.c_str(), &options);
+    m_book = workbook_new_opt(m_file.path().c_str(), &options);
     if (!m_book)
         throw route::OutputFailure("не удалось начать книгу .xlsx");
 }
@@ -35,6 +38,7 @@ lxw_worksheet* Workbook::addSheet(const char* name) {
     lxw_worksheet* sheet = workbook_add_worksheet(m_book, name);
     if (!sheet)
         throw route::OutputFailure("не удалось добавить лист книги .xlsx");
+    m_sheets.push_back(sheet);
     return sheet;
 }
 
@@ -56,10 +60,38 @@ void Workbook::describe(const std::string& title, const std::string& subject) {
     check(workbook_set_custom_property_string(m_book, "Программа", program.c_str()));
 }
 
+void Workbook::checkSpooledRows() const {
+    for (lxw_worksheet* sheet : m_sheets) {
+        std::FILE* spool = sheet->optimize_tmpfile;
+        if (!spool)
+            continue;
+        const bool flushed = std::fflush(spool) == 0;
+        if (!flushed || std::ferror(spool)) {
+            const char* directory = std::getenv("TMPDIR");
+            std::string reason = "не удалось записать строки книги во временный файл в ";
+            reason += directory && *directory ? directory : "/tmp";
+            if (!flushed)
+                reason = reason + ": " + std::strerror(errno);
+            throw route::OutputFailure(reason);
+        }
+    }
+}
+
 void Workbook::close() {
+    checkSpooledRows();
     lxw_workbook* book = m_book;
     m_book = nullptr; // freed by closing, whatever it returns
-    check(workbook_close(book));
+    errno = 0;
+    const lxw_error error = workbook_close(book);
+    const int systemError = errno;
+    const bool withFiles = error == LXW_ERROR_CREATING_XLSX_FILE ||
+                           error == LXW_ERROR_CREATING_TMPFILE ||
+                           error == LXW_ERROR_ZIP_FILE_OPERATION;
+    if (error != LXW_NO_ERROR && withFiles && systemError != 0)
+        throw route::OutputFailure(std::string(lxw_strerror(error)) + " (" +
+                                   std::strerror(systemError) + ")");
+    check(error);
+    m_file.putInPlace();
 }
 
 std::string cellText(std::string_view text) {

@@ -9,6 +9,8 @@ errors of a workbook that cannot be written.
 import csv
 import io
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -203,6 +205,58 @@ class RouteWorkbook(WorkbookCase):
         self.assertEqual(openpyxl.load_workbook(out)["Маршрут"].max_row, 14)
 
 
+class WorkbookThatCannotBeWritten(unittest.TestCase):
+    """A workbook that fails to be written, while its rows wait in temporary
+    files or while it is packed, is an output failure that leaves the file
+    that was there as it was, and nothing else behind."""
+
+    @staticmethod
+    def limited_to(size):
+        def limit():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+        return limit
+
+    def test_a_failure_leaves_the_old_file(self):
+        one_row = os.path.join(WORK, "one_row.csv")
+        with open(one_row, "w") as file:
+            file.write("element;zeta;flow;size\nother;1;1000;200\n")
+        many_rows = os.path.join(WORK, "many_rows.csv")
+        with open(many_rows, "w") as file:
+            file.write("element;zeta;flow;size\n" + "other;1;1000;200\n" * 5000)
+        # A sheet of 5000 rows outgrows 64 KB while its rows are spooled; one
+        # row is packed into more than 4 KB.
+        for route, limit in [(many_rows, 65536), (one_row, 4096)]:
+            with self.subTest(route=os.path.basename(route)):
+                folder = tempfile.mkdtemp(dir=WORK)
+                out = os.path.join(folder, "kept.xlsx")
+                with open(out, "w") as file:
+                    file.write("the workbook handed in yesterday")
+                os.chmod(out, 0o640)
+                done = subprocess.run([VELOR_CALC, "route", route, "-o", out], capture_output=True,
+                                      text=True, preexec_fn=self.limited_to(limit))
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("не удалось записать", done.stderr)
+                self.assertEqual(os.listdir(folder), ["kept.xlsx"])
+                with open(out) as file:
+                    self.assertEqual(file.read(), "the workbook handed in yesterday")
+
+    def test_a_workbook_written_over_a_file_keeps_its_permissions_and_links(self):
+        route = os.path.join(EXAMPLES, "route.csv")
+        folder = tempfile.mkdtemp(dir=WORK)
+        out = os.path.join(folder, "report.xlsx")
+        link = os.path.join(folder, "latest.xlsx")
+        with open(out, "w") as file:
+            file.write("old")
+        os.chmod(out, 0o640)
+        os.symlink("report.xlsx", link)
+        run("route", route, "-o", link)
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(os.stat(out).st_mode & 0o777, 0o640)
+        self.assertEqual(openpyxl.load_workbook(out).sheetnames, ["Маршрут", "Параметры"])
+        self.assertEqual(sorted(os.listdir(folder)), ["latest.xlsx", "report.xlsx"])
+
+
 class NetworkWorkbook(WorkbookCase):
     @classmethod
     def setUpClass(cls):
@@ -225,7 +279,6 @@ class NetworkWorkbook(WorkbookCase):
         self.assertEqual([cell.value for cell in sheet[1]], SECTION_HEADINGS)
         self.assertEqual(sheet.max_row, len(self.sections))
         columns = {name: place for place, name in enumerate(self.sections[0])}
-        tolerance_passed = 0
         for number, section in enumerate(self.sections[1:], start=2):
             cells = sheet[number]
             for column, number_format in SECTION_FORMATS.items():
@@ -241,11 +294,32 @@ class NetworkWorkbook(WorkbookCase):
             for cell in cells[:19]:
                 if cell.value is not None:
                     self.assertEqual(bool(cell.font.b), main, f"section {section[0]} {cell.coordinate}")
-            residual = number_of(section[columns["residual"]], self.delimiter)
-            over = residual is not None and residual > 10
-            tolerance_passed += over
-            self.assertEqual(cells[15].font.color is not None and cells[15].font.color.rgb == "FFC00000", over)
-        self.assertEqual(tolerance_passed, 1)
+        self.assertEqual(self.residuals_in_red(sheet, self.sections), 1)
+
+    def residuals_in_red(self, sheet, sections):
+        """Red marks a residual over the tolerance as the balancing decides it,
+        with a diaphragm; returns how many."""
+        columns = {name: place for place, name in enumerate(sections[0])}
+        red = 0
+        for number, section in enumerate(sections[1:], start=2):
+            cell = sheet[number][15]
+            is_red = cell.font.color is not None and cell.font.color.rgb == "FFC00000"
+            self.assertEqual(is_red, section[columns["diaphragm_zeta"]] != "", f"section {section[0]}")
+            red += is_red
+        return red
+
+    def test_a_residual_is_red_by_its_value_not_as_rounded(self):
+        # Section 8's residual, 2,27…, is shown as 2,3: over this tolerance
+        # when rounded, not over it in fact.
+        network = os.path.join(EXAMPLES, "network.csv")
+        csv_out = os.path.join(WORK, "tolerance.csv")
+        xlsx_out = os.path.join(WORK, "tolerance.xlsx")
+        run("network", network, "--tolerance", "2,27", "-o", csv_out)
+        run("network", network, "--tolerance", "2,27", "-o", xlsx_out)
+        sections, _ = csv_rows(csv_out)
+        self.assertEqual(sections[8][0], "8")
+        self.assertEqual(sections[8][15], "2,3")
+        self.assertEqual(self.residuals_in_red(openpyxl.load_workbook(xlsx_out)["Участки"], sections), 6)
 
     def test_rows_sheet_holds_every_row_in_the_files_order(self):
         sheet = self.book["Элементы"]
