@@ -1,6 +1,7 @@
 #include "report/workbook.h"
 
 #include "route/output_failure.h"
+#include "route/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,16 @@
 #include <ctime>
 
 namespace velor::report {
+namespace {
+
+// The characters an XML 1.0 document may hold.
+constexpr bool xmlCarries(char32_t code) {
+    if (code < 0x20)
+        return code == '\t' || code == '\n' || code == '\r';
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+} // namespace
 
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR)
@@ -99,12 +110,16 @@ std::string cellText(std::string_view text) {
     std::string cell;
     cell.reserve(text.size());
     std::size_t characters = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool starts = (byte & 0xC0) != 0x80; // not a UTF-8 continuation byte
-        if (starts && ++characters > cellCharacters)
-            break;
-        cell += byte < 0x20 && c != '\t' && c != '\n' && c != '\r' ? '?' : c;
+    std::size_t at = 0;
+    while (at < text.size() && characters < cellCharacters) {
+        const std::optional<route::Utf8Character> character = route::utf8CharacterAt(text.substr(at));
+        const std::size_t length = character ? character->length : 1;
+        if (character && xmlCarries(character->code))
+            cell.append(text.substr(at, length));
+        else
+            cell += '?';
+        at += length;
+        ++characters;
     }
     return cell;
 }
