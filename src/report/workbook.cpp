@@ -1,6 +1,7 @@
 #include "report/workbook.h"
 
 #include "route/output_failure.h"
+#include "route/temporary_files.h"
 #include "route/text_encoding.h"
 
 #include <algorithm>
@@ -78,9 +79,8 @@ void Workbook::checkSpooledRows() const {
             continue;
         const bool flushed = std::fflush(spool) == 0;
         if (!flushed || std::ferror(spool)) {
-            const char* directory = std::getenv("TMPDIR");
-            std::string reason = "не удалось записать строки книги во временный файл в ";
-            reason += directory && *directory ? directory : "/tmp";
+            std::string reason = "не удалось записать строки книги во временный файл в " +
+                                 route::temporaryDirectory();
             if (!flushed)
                 reason = reason + ": " + std::strerror(errno);
             throw route::OutputFailure(reason);

@@ -204,6 +204,17 @@ class RouteWorkbook(WorkbookCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(openpyxl.load_workbook(out)["Маршрут"].max_row, 14)
 
+    def test_a_pipe_that_cannot_be_kept_for_counting_is_said_so(self):
+        # A pipe is read twice from a copy in $TMPDIR: no copy, no workbook.
+        out = os.path.join(WORK, "uncopied.xlsx")
+        with open(os.path.join(EXAMPLES, "route.csv"), encoding="utf-8") as route:
+            done = subprocess.run([VELOR_CALC, "route", "-", "-o", out], input=route.read(),
+                                  capture_output=True, text=True,
+                                  env=dict(os.environ, TMPDIR=os.path.join(WORK, "no such folder")))
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("временный файл в " + os.path.join(WORK, "no such folder"), done.stderr)
+        self.assertFalse(os.path.exists(out))
+
 
 class WorkbookThatCannotBeWritten(unittest.TestCase):
     """A workbook that fails to be written, while its rows wait in temporary
