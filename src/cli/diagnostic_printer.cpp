@@ -40,11 +40,11 @@ void DiagnosticPrinter::report(const Diagnostic& diagnostic) {
 
 void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
     std::fprintf(m_messages,
-                 "velor-calc: %s: итого %s Па%s; строк %ld: рассчитано %ld, с ошибками %ld, без "
+                 "velor-calc: %s: итого %s Па%s%s; строк %ld: рассчитано %ld, с ошибками %ld, без "
                  "потерь %ld, с предупреждениями %ld\n",
                  m_source.c_str(), route::figureText(summary.total, route::pressurePlaces).c_str(),
-                 summary.failed + summary.notCounted > 0 ? " без строк с ошибками и без потерь"
-                                                         : "",
+                 route::totalLeavesOut(summary) ? " " : "",
+                 route::totalLeavesOut(summary) ? route::totalWithout.data() : "",
                  summary.rows, summary.rows - summary.failed, summary.failed, summary.notCounted,
                  summary.warned);
 }

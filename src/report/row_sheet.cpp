@@ -25,7 +25,8 @@ constexpr std::array<int, 7> figurePlaces = {asIs,
                                              route::pressurePlaces};
 
 constexpr double figureWidth = 11;
-constexpr lxw_col_t totalColumn = 6; // among the computed columns
+constexpr lxw_col_t lossColumn = 5; // among the computed columns
+constexpr lxw_col_t totalColumn = 6;
 constexpr lxw_col_t errorColumn = 7;
 constexpr lxw_col_t warningColumn = 8;
 
@@ -120,15 +121,22 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
                      given[place], looks.text);
 }
 
-void RowSheet::totals(double total, long failed, long warned) {
+void RowSheet::totals(const route::RouteSummary& summary) {
     m_cells.nextRow();
-    m_cells.text(0, "Итого", m_styles({.bold = true}));
+    std::string label = "Итого";
+    if (route::totalLeavesOut(summary))
+        (label += ' ') += route::totalWithout;
+    m_cells.text(0, label, m_styles({.bold = true}));
     const auto computed = static_cast<lxw_col_t>(m_width);
-    m_cells.number(computed + totalColumn, route::shownFigure(total, route::pressurePlaces),
+    m_cells.number(computed + totalColumn,
+                   route::shownFigure(summary.total, route::pressurePlaces),
                    m_styles({.places = route::pressurePlaces, .bold = true}));
+    if (summary.notCounted > 0)
+        m_cells.number(computed + lossColumn, static_cast<double>(summary.notCounted),
+                       m_styles({.bold = true, .numberFormat = "\"без потерь: \"0"}));
     lxw_format* count = m_styles({.bold = true, .numberFormat = "\"строк: \"0"});
-    m_cells.number(computed + errorColumn, static_cast<double>(failed), count);
-    m_cells.number(computed + warningColumn, static_cast<double>(warned), count);
+    m_cells.number(computed + errorColumn, static_cast<double>(summary.failed), count);
+    m_cells.number(computed + warningColumn, static_cast<double>(summary.warned), count);
 }
 
 void RowSheet::finish() {

@@ -4,6 +4,7 @@
 #include "report/sheet_writer.h"
 #include "report/workbook.h"
 #include "route/route_columns.h"
+#include "route/route_output.h"
 #include "route/route_row.h"
 #include "route/row_outcome.h"
 
@@ -58,9 +59,10 @@ public:
     // readInputNumbers(); warnings joined as the CSV joins them.
     void row(std::span<const std::string> fields, std::span<const double> inputNumbers,
              const RowNumbers& numbers, std::string_view error, std::string_view warnings);
-    // A bold line under the rows: a label under the first column, the total
-    // under Σ ΔP, and how many rows failed and warned under their columns.
-    void totals(double total, long failed, long warned);
+    // A bold line under the rows: a label under the first column, saying what
+    // the total leaves out; the total under Σ ΔP; how many rows failed and
+    // warned under their columns, and how many have no loss under Z.
+    void totals(const route::RouteSummary& summary);
     // The rows written so far, the heading not counted.
     std::size_t rows() const { return m_rows; }
     // Widths and the frozen heading; nothing is written after.

@@ -77,7 +77,7 @@ class SameAsCsv(unittest.TestCase):
                 shown = sheets["Маршрут"]
                 self.assertEqual(len(shown), len(ours) + 1)  # and the totals line
                 self.assertSameRows(shown[:-1], ours, "Маршрут")
-                self.assertEqual(shown[-1][0], "Итого")
+                self.assertTrue(shown[-1][0].startswith("Итого"))
 
     def test_network(self):
         network = os.path.join(EXAMPLES, "network.csv")

@@ -58,6 +58,11 @@ def number_of(text, delimiter):
     return float(text.replace(",", ".") if delimiter != "," else text)
 
 
+def last_total_text(rows, width):
+    """The route's total as the CSV writes it: its last row's Σ ΔP."""
+    return next(row[width + 6] for row in reversed(rows[1:]) if row[width + 6])
+
+
 def fill_of(cell):
     return cell.fill.fgColor.rgb if cell.fill and cell.fill.fill_type == "solid" else None
 
@@ -125,25 +130,43 @@ class RouteWorkbook(WorkbookCase):
                                                   "utf-8-sig")
         sheet = book["Маршрут"]
         width = len(rows[0]) - len(ROUTE_HEADINGS)
-        failed = warned = 0
+        failed = warned = without_loss = 0
         for number, row in enumerate(rows[1:], start=2):
             error, warning = row[width + 7], row[width + 8]
             expected = ERROR_FILL if error else WARNING_FILL if warning else None
             failed += bool(error)
             warned += bool(warning)
+            without_loss += not error and not row[width + 5]
             for cell in sheet[number][: width + 9]:
                 self.assertEqual(fill_of(cell), expected, f"row {number} {cell.coordinate}")
         self.assertGreater(failed, 0)
         self.assertGreater(warned, 0)
         totals = sheet[len(rows) + 1]
-        self.assertEqual(totals[0].value, "Итого")
+        # The total leaves the failed rows out, and says so as the command line does.
+        self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
+        self.assertIn("итого " + last_total_text(rows, width) + " Па без строк с ошибками и без потерь",
+                      done.stderr)
         self.assertTrue(totals[0].font.b)
-        last_total = next(row[width + 6] for row in reversed(rows[1:]) if row[width + 6])
+        self.assertEqual(totals[width + 5].value, without_loss or None)
+        last_total = last_total_text(rows, width)
         self.assertFigure(totals[width + 6], last_total, delimiter, "the route's total")
         self.assertEqual(totals[width + 7].value, failed)
         self.assertEqual(totals[width + 8].value, warned)
         self.assertEqual(sheet.max_row, len(rows) + 1)
         self.assertEqual(sheet.auto_filter.ref.split(":")[1][1:], str(len(rows)))
+
+    def test_rows_without_a_loss_are_counted_under_z(self):
+        route = os.path.join(tempfile.mkdtemp(dir=WORK), "without_loss.csv")
+        with open(route, "w", encoding="utf-8") as file:
+            file.write("element;zeta;flow;size;length\nother;2;;;\nduct;;1000;200;5\n")
+        rows, delimiter, book, done = self.worked(route, "utf-8")
+        self.assertIn("без потерь 1", done.stderr)
+        totals = book["Маршрут"][len(rows) + 1]
+        width = len(rows[0]) - len(ROUTE_HEADINGS)
+        self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
+        self.assertEqual(totals[width + 5].value, 1)
+        self.assertEqual(totals[width + 5].number_format, '"без потерь: "0')
+        self.assertEqual(totals[width + 7].value, 0)
 
     def test_parameters_and_properties(self):
         route = os.path.join(EXAMPLES, "route.csv")
