@@ -50,15 +50,13 @@ void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
 }
 
 void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
-    std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
+    std::string main(network::noMainDirection);
     if (!summary.mainDirection.empty()) {
         std::string path;
         for (const std::string& section : summary.mainDirection)
             (path += path.empty() ? "" : " → ") += section;
-        // Failed sections and uncounted rows leave losses out of every sum.
-        const bool whole =
-            summary.failedSections == 0 && summary.failedRows == 0 && summary.rowsNotCounted == 0;
-        main = "магистраль " + path + (whole ? ", потери " : ", потери не менее ") +
+        main = "магистраль " + path +
+               (network::lossesWhole(summary) ? ", потери " : ", потери не менее ") +
                route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
                " Па — давление, которое должен развить вентилятор";
     }

@@ -390,6 +390,29 @@ class NetworkWorkbook(WorkbookCase):
         title = "".join(run.t for paragraph in chart.title.tx.rich.p for run in paragraph.r)
         self.assertIn(path[-1][columns["path_loss"]], title)
 
+    def test_the_main_direction_of_a_network_with_failed_sections(self):
+        # A failed branch leaves its loss out: the chart says the loss is a
+        # least one; with no path worked out, the sheet says there is none.
+        cases = [
+            ("1;;duct;;200;5\n2;1;duct;500;200;5\n3;1;duct;500;abc;5\n",
+             [("1", 23.38), ("2", 29.89)], "Потери давления по магистрали: не менее 29,89 Па"),
+            ("1;;duct;500;abc;5\n",
+             [("магистраль не найдена: ни один путь до конца сети не рассчитан", None)], None),
+        ]
+        for rows, pressures, title in cases:
+            with self.subTest(rows=rows):
+                network = os.path.join(tempfile.mkdtemp(dir=WORK), "failed.csv")
+                with open(network, "w", encoding="utf-8") as file:
+                    file.write("section;parent;element;flow;size;length\n" + rows)
+                out = network + ".xlsx"
+                run("network", network, "-o", out)
+                sheet = openpyxl.load_workbook(out)["Магистраль"]
+                self.assertEqual(list(sheet.iter_rows(min_row=2, values_only=True)), pressures)
+                self.assertEqual(len(sheet._charts), 0 if title is None else 1)
+                if title:
+                    rich = sheet._charts[0].title.tx.rich
+                    self.assertEqual("".join(run.t for paragraph in rich.p for run in paragraph.r), title)
+
     def test_network_parameters(self):
         parameters = {row[0]: row[1:] for row in self.book["Параметры"].iter_rows(min_row=2, values_only=True)}
         self.assertEqual(parameters["Система"][0], "нагнетание")
