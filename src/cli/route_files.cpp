@@ -42,10 +42,10 @@ std::optional<Stream> countedForSheet(Stream in, const std::string& name,
     }
     if (*rows > report::routeRowsPerSheet) {
         std::fprintf(stderr,
-                     "velor-calc: в маршруте %zu строк, а лист .xlsx вмещает %zu (1 048 576 "
+                     "velor-calc: в маршруте %zu строк, а лист .xlsx вмещает %zu (%zu "
                      "строк с заголовком и итогом): выведите его в CSV\nСправка: velor-calc "
                      "--help\n",
-                     *rows, report::routeRowsPerSheet);
+                     *rows, report::routeRowsPerSheet, report::sheetRows);
         return std::nullopt;
     }
     counted = *rows;

@@ -1,11 +1,14 @@
 #include "cli/workbook_output.h"
 
+#include "cli/diagnostic_printer.h"
 #include "network/network_input.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace velor::cli {
@@ -64,7 +67,8 @@ bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char
     // Opened for appending, which changes nothing in a file that is there.
     std::FILE* probe = std::fopen(output.c_str(), "ab");
     if (!probe) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n", output.c_str());
+        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s: %s\n", output.c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::fclose(probe);
@@ -88,7 +92,7 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
                               "не задана: ρ и ν выше; строка со своей температурой — по ней", ""});
     parameters.insert(parameters.end(), own.begin(), own.end());
     parameters.push_back(
-        {"Исходный файл", std::nullopt, input == "-" ? "стандартный ввод" : input, ""});
+        {"Исходный файл", std::nullopt, input == "-" ? standardInput : input, ""});
     parameters.push_back({"Дата расчёта", std::nullopt, today(), ""});
     parameters.push_back({"Программа", std::nullopt, std::string("Velor ") + VELOR_VERSION, ""});
     return parameters;
