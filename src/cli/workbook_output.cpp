@@ -82,8 +82,10 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
                                                 const std::string& input,
                                                 std::vector<report::Parameter> own) {
     std::vector<report::Parameter> parameters;
-    parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³"});
-    parameters.push_back({"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с"});
+    // Shown to the places they are given in; the cells hold them whole.
+    parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³", "0.0###"});
+    parameters.push_back(
+        {"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с", "0.00##E+00"});
     parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
     if (const std::optional<double> celsius = network::numberOf(temperature))
         parameters.push_back({"Температура воздуха", celsius, {}, "°C"});

@@ -175,6 +175,9 @@ class RouteWorkbook(WorkbookCase):
         book = openpyxl.load_workbook(out)
         parameters = {row[0]: row[1:] for row in book["Параметры"].iter_rows(min_row=2, values_only=True)}
         self.assertAlmostEqual(parameters["Плотность воздуха ρ"][0], 353.1 / 323.15, places=12)
+        formats = {row[0].value: row[1].number_format for row in book["Параметры"].iter_rows(min_row=2)}
+        self.assertEqual(formats["Плотность воздуха ρ"], "0.0###")
+        self.assertEqual(formats["Кинематическая вязкость ν"], "0.00##E+00")
         self.assertEqual(parameters["Эквивалентная шероховатость Kэ"], (0.15, "мм"))
         self.assertEqual(parameters["Температура воздуха"], (50, "°C"))
         self.assertEqual(parameters["Исходный файл"][0], route)
