@@ -23,6 +23,7 @@ namespace velor::report {
 
 // A row's computed figures as the CSV shows them; noFigure where it shows none.
 struct RowNumbers {
+    double flow = noFigure;
     double coefficient = noFigure;
     double velocity = noFigure;
     double dynamicPressure = noFigure;
@@ -38,11 +39,12 @@ double shownOrNone(const std::optional<double>& value, int places);
 // figures: nothing for a row that failed.
 RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
 
-// The headings of the computed columns, in their order.
+// The headings of the computed columns, in their order: the flow the row is
+// worked out with, which the CSV leaves to its input column, then the CSV's.
 inline constexpr std::string_view computedHeadings[] = {
-    "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м", "Z, Па",
-    "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
-static_assert(std::size(computedHeadings) == std::size(route::computedColumns));
+    "Расход L, м³/ч", "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м",
+    "Z, Па",          "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
+static_assert(std::size(computedHeadings) == std::size(route::computedColumns) + 1);
 
 class RowSheet {
 public:
@@ -78,7 +80,7 @@ private:
     struct Looks {
         lxw_format* text;
         lxw_format* number;
-        lxw_format* figures[7];
+        lxw_format* figures[8];
     };
     Looks m_looks[3];
 };

@@ -21,6 +21,9 @@ import openpyxl
 VELOR_CALC, EXAMPLES, ROUTES = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix="velor-workbook-")
 
+# The workbook's computed columns: the flow a row is worked out with, then
+# the CSV's (ROUTE_HEADINGS).
+FLOW_HEADING = "Расход L, м³/ч"
 ROUTE_HEADINGS = ["К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ", "R, Па/м", "Z, Па",
                   "Σ ΔP, Па", "Ошибка", "Предупреждение"]
 ROUTE_FORMATS = ["General", "0.00", "0.00", "0.0000", "0.000", "0.00", "0.00"]
@@ -56,6 +59,13 @@ def number_of(text, delimiter):
     if text == "":
         return None
     return float(text.replace(",", ".") if delimiter != "," else text)
+
+
+def aligned(cells, width):
+    """A route sheet's row in the CSV's columns: without the flow column the
+    workbook adds before the computed ones."""
+    cells = list(cells)
+    return cells[:width] + cells[width + 1:]
 
 
 def last_total_text(rows, width):
@@ -102,12 +112,19 @@ class RouteWorkbook(WorkbookCase):
                 sheet = book["Маршрут"]
                 header = rows[0]
                 width = len(header) - len(ROUTE_HEADINGS)
-                headings = [cell.value for cell in sheet[1]][: len(header)]
-                self.assertEqual(headings, header[:width] + ROUTE_HEADINGS)
+                headings = [cell.value for cell in sheet[1]][: len(header) + 1]
+                self.assertEqual(headings, header[:width] + [FLOW_HEADING] + ROUTE_HEADINGS)
                 self.assertEqual(sheet.freeze_panes, "A2")
                 self.assertTrue(sheet.auto_filter.ref.startswith("A1:"))
+                flow_column = next(place for place, name in enumerate(header) if name in ("flow", "Расход"))
+                flow = None
                 for number, row in enumerate(rows[1:], start=2):
-                    cells = sheet[number]
+                    # The flow the row is worked out with: its own, or the one above.
+                    if row[flow_column]:
+                        flow = float("".join(row[flow_column].split()).replace(",", "."))
+                    failed = row[width + 7] != ""
+                    self.assertEqual(sheet[number][width].value, None if failed else flow, f"row {number}, flow")
+                    cells = aligned(sheet[number], width)
                     for column in range(7):
                         cell = cells[width + column]
                         where = f"row {number}, {ROUTE_HEADINGS[column]}"
@@ -137,11 +154,11 @@ class RouteWorkbook(WorkbookCase):
             failed += bool(error)
             warned += bool(warning)
             without_loss += not error and not row[width + 5]
-            for cell in sheet[number][: width + 9]:
+            for cell in sheet[number][: width + 10]:
                 self.assertEqual(fill_of(cell), expected, f"row {number} {cell.coordinate}")
         self.assertGreater(failed, 0)
         self.assertGreater(warned, 0)
-        totals = sheet[len(rows) + 1]
+        totals = aligned(sheet[len(rows) + 1], width)
         # The total leaves the failed rows out, and says so as the command line does.
         self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
         self.assertIn("итого " + last_total_text(rows, width) + " Па без строк с ошибками и без потерь",
@@ -161,8 +178,8 @@ class RouteWorkbook(WorkbookCase):
             file.write("element;zeta;flow;size;length\nother;2;;;\nduct;;1000;200;5\n")
         rows, delimiter, book, done = self.worked(route, "utf-8")
         self.assertIn("без потерь 1", done.stderr)
-        totals = book["Маршрут"][len(rows) + 1]
         width = len(rows[0]) - len(ROUTE_HEADINGS)
+        totals = aligned(book["Маршрут"][len(rows) + 1], width)
         self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
         self.assertEqual(totals[width + 5].value, 1)
         self.assertEqual(totals[width + 5].number_format, '"без потерь: "0')
@@ -362,8 +379,13 @@ class NetworkWorkbook(WorkbookCase):
         sheet = self.book["Элементы"]
         width = len(self.rows[0]) - len(ROUTE_HEADINGS)
         self.assertEqual(sheet.max_row, len(self.rows))
+        columns = {name: place for place, name in enumerate(self.rows[0])}
+        sections = {section[0]: section for section in self.sections[1:]}
         for number, row in enumerate(self.rows[1:], start=2):
-            cells = sheet[number]
+            # Every row is worked out with its section's flow.
+            flow = number_of(sections[row[columns["section"]]][2], self.delimiter)
+            self.assertEqual(sheet[number][width].value, flow, f"row {number}, flow")
+            cells = aligned(sheet[number], width)
             self.assertEqual(cells[0].value, row[0])
             for column in range(7):
                 self.assertFigure(cells[width + column], row[width + column], self.delimiter,
