@@ -65,7 +65,8 @@ public:
         text(0, section.name);
         text(1,
              section.parent == network::none ? std::string_view() : sections[section.parent].name);
-        figure(2, shownOrNone(section.flow, network::flowPlaces), network::flowPlaces);
+        // Flows are whole as a rule: shown as they are, not padded to the places.
+        figure(2, shownOrNone(section.flow, network::flowPlaces), asIs);
         text(3, section.sizeText, true);
         if (const std::optional<double> length = network::numberOf(section.lengthText))
             figure(4, *length, asIs);
