@@ -13,7 +13,7 @@ build=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     fonts-liberation
-    libcli11-dev libcsv-dev libxlsxwriter-dev pkgconf
+    libcli11-dev libcsv-dev libxlsxwriter-dev zlib1g-dev pkgconf
 )
 package=(dpkg-dev file)
 case "$purpose" in

@@ -40,25 +40,23 @@ void DiagnosticPrinter::report(const Diagnostic& diagnostic) {
 
 void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
     std::fprintf(m_messages,
-                 "velor-calc: %s: итого %s Па%s; строк %ld: рассчитано %ld, с ошибками %ld, без "
+                 "velor-calc: %s: итого %s Па%s%s; строк %ld: рассчитано %ld, с ошибками %ld, без "
                  "потерь %ld, с предупреждениями %ld\n",
                  m_source.c_str(), route::figureText(summary.total, route::pressurePlaces).c_str(),
-                 summary.failed + summary.notCounted > 0 ? " без строк с ошибками и без потерь"
-                                                         : "",
+                 route::totalLeavesOut(summary) ? " " : "",
+                 route::totalLeavesOut(summary) ? route::totalWithout.data() : "",
                  summary.rows, summary.rows - summary.failed, summary.failed, summary.notCounted,
                  summary.warned);
 }
 
 void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
-    std::string main = "магистраль не найдена: ни один путь до конца сети не рассчитан";
+    std::string main(network::noMainDirection);
     if (!summary.mainDirection.empty()) {
         std::string path;
         for (const std::string& section : summary.mainDirection)
             (path += path.empty() ? "" : " → ") += section;
-        // Failed sections and uncounted rows leave losses out of every sum.
-        const bool whole =
-            summary.failedSections == 0 && summary.failedRows == 0 && summary.rowsNotCounted == 0;
-        main = "магистраль " + path + (whole ? ", потери " : ", потери не менее ") +
+        main = "магистраль " + path +
+               (network::lossesWhole(summary) ? ", потери " : ", потери не менее ") +
                route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
                " Па — давление, которое должен развить вентилятор";
     }

@@ -8,6 +8,7 @@
 #include "route/output_failure.h"
 #include "route/route_run.h"
 #include "route/row_count.h"
+#include "route/temporary_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,22 +23,29 @@ namespace {
 std::optional<Stream> countedForSheet(Stream in, const std::string& name,
                                       route::TextEncoding encoding, std::size_t& counted) {
     const bool rereadable = std::fseek(in.stream, 0, SEEK_CUR) == 0;
-    File copy(rereadable ? nullptr : std::tmpfile(), std::fclose);
+    File copy(rereadable ? nullptr : route::temporaryFile(), std::fclose);
     if (!rereadable && !copy) {
-        std::fprintf(stderr, "velor-calc: не удалось создать временный файл\n");
+        std::fprintf(stderr, "velor-calc: не удалось создать временный файл в %s: %s\n",
+                     route::temporaryDirectory().c_str(), std::strerror(errno));
         return std::nullopt;
     }
     const std::optional<std::size_t> rows = route::countRows(in.stream, encoding, copy.get());
+    if (copy && (std::fflush(copy.get()) != 0 || std::ferror(copy.get()))) {
+        std::fprintf(stderr, "velor-calc: %s: не удалось сохранить копию во временном файле в %s: %s\n",
+                     name == "-" ? standardInput : name.c_str(),
+                     route::temporaryDirectory().c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
     if (!rows) {
         std::fprintf(stderr, "velor-calc: не удалось прочитать %s\n", name.c_str());
         return std::nullopt;
     }
     if (*rows > report::routeRowsPerSheet) {
         std::fprintf(stderr,
-                     "velor-calc: в маршруте %zu строк, а лист .xlsx вмещает %zu (1 048 576 "
+                     "velor-calc: в маршруте %zu строк, а лист .xlsx вмещает %zu (%zu "
                      "строк с заголовком и итогом): выведите его в CSV\nСправка: velor-calc "
                      "--help\n",
-                     *rows, report::routeRowsPerSheet);
+                     *rows, report::routeRowsPerSheet, report::sheetRows);
         return std::nullopt;
     }
     counted = *rows;

@@ -1,11 +1,14 @@
 #include "cli/workbook_output.h"
 
+#include "cli/diagnostic_printer.h"
 #include "network/network_input.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace velor::cli {
@@ -64,7 +67,8 @@ bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char
     // Opened for appending, which changes nothing in a file that is there.
     std::FILE* probe = std::fopen(output.c_str(), "ab");
     if (!probe) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n", output.c_str());
+        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s: %s\n", output.c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::fclose(probe);
@@ -78,8 +82,10 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
                                                 const std::string& input,
                                                 std::vector<report::Parameter> own) {
     std::vector<report::Parameter> parameters;
-    parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³"});
-    parameters.push_back({"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с"});
+    // Shown to the places they are given in; the cells hold them whole.
+    parameters.push_back({"Плотность воздуха ρ", settings.air.density, {}, "кг/м³", "0.0###"});
+    parameters.push_back(
+        {"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с", "0.00##E+00"});
     parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
     if (const std::optional<double> celsius = network::numberOf(temperature))
         parameters.push_back({"Температура воздуха", celsius, {}, "°C"});
@@ -88,7 +94,7 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
                               "не задана: ρ и ν выше; строка со своей температурой — по ней", ""});
     parameters.insert(parameters.end(), own.begin(), own.end());
     parameters.push_back(
-        {"Исходный файл", std::nullopt, input == "-" ? "стандартный ввод" : input, ""});
+        {"Исходный файл", std::nullopt, input == "-" ? standardInput : input, ""});
     parameters.push_back({"Дата расчёта", std::nullopt, today(), ""});
     parameters.push_back({"Программа", std::nullopt, std::string("Velor ") + VELOR_VERSION, ""});
     return parameters;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A whole network: read, checked to be one tree, worked out from its ends to
@@ -27,6 +28,16 @@ struct NetworkSummary {
     double mainLoss = 0;                    // Pa
     int overTolerance = 0;
 };
+
+// Whether every loss is in the sums: failed sections and rows without a loss
+// leave theirs out, and the main direction's loss is then a least one.
+constexpr bool lossesWhole(const NetworkSummary& summary) {
+    return summary.failedSections == 0 && summary.failedRows == 0 && summary.rowsNotCounted == 0;
+}
+
+// Said when no path to the network's ends is worked out.
+inline constexpr std::string_view noMainDirection =
+    "магистраль не найдена: ни один путь до конца сети не рассчитан";
 
 struct WorkedNetwork {
     NetworkInput input;

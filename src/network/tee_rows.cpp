@@ -78,6 +78,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
             "): воздух в нём восстанавливает давление");
 
     route::RowFigures figures;
+    figures.flow = section.flow;
     const double own = dynamicPressureOf(section);
     figures.velocity = route::velocityOf(*section.flow, section.size()->area);
     figures.dynamicPressure = own;

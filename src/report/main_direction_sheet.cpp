@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* sheetName = "Магистраль";
 
-void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last, double loss) {
+void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last,
+              const network::NetworkSummary& summary) {
     lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_LINE);
     if (!chart)
         throw route::OutputFailure("не удалось добавить диаграмму книги .xlsx");
@@ -20,8 +21,9 @@ void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last, double loss)
     chart_series_set_values(series, sheetName, 1, 1, last, 1);
     chart_series_set_name(series, "ΣΔP, Па");
     chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
-    const std::string title =
-        "Потери давления по магистрали: " + route::figureText(loss, route::pressurePlaces) + " Па";
+    const std::string title = std::string("Потери давления по магистрали: ") +
+                              (network::lossesWhole(summary) ? "" : "не менее ") +
+                              route::figureText(summary.mainLoss, route::pressurePlaces) + " Па";
     chart_title_set_name(chart, title.c_str());
     lxw_chart_font titleFont{};
     titleFont.size = 12;
@@ -80,8 +82,12 @@ void writeMainDirection(Workbook& book, CellStyles& styles, const network::Worke
                                       : noFigure,
                      figure);
     }
-    if (!path.empty())
-        addChart(book, sheet, cells.row(), network.summary.mainLoss);
+    if (path.empty()) {
+        cells.nextRow();
+        cells.text(0, network::noMainDirection, styles({}));
+    } else {
+        addChart(book, sheet, cells.row(), network.summary);
+    }
     cells.setWidths();
     // The table and its chart on one page across.
     constexpr uint8_t a4 = 9;

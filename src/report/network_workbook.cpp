@@ -67,7 +67,8 @@ public:
         text(0, section.name);
         text(1,
              section.parent == network::none ? std::string_view() : sections[section.parent].name);
-        figure(2, shownOrNone(section.flow, network::flowPlaces), network::flowPlaces);
+        // Flows are whole as a rule: shown as they are, not padded to the places.
+        figure(2, shownOrNone(section.flow, network::flowPlaces), asIs);
         text(3, section.sizeText, true);
         const std::string_view lengthText = network::lengthTextOf(section, whole.input);
         if (const std::optional<double> length = network::numberOf(lengthText))
@@ -86,7 +87,9 @@ public:
         figure(13, own(section.pathLoss, route::pressurePlaces), route::pressurePlaces);
         figure(14, section.main ? 1 : noFigure, asIs);
         const double residual = shownOrNone(section.residual, network::residualPlaces);
-        figure(15, residual, network::residualPlaces, residual > m_tolerance);
+        // Red as the balancing decides, by the residual itself, not as shown.
+        const bool overTolerance = section.residual && *section.residual > m_tolerance;
+        figure(15, residual, network::residualPlaces, overTolerance);
         const network::Diaphragm& diaphragm = whole.lists.diaphragmOf(section);
         figure(16, shownOrNone(diaphragm.zeta, network::zetaPlaces), network::zetaPlaces);
         figure(17, shownOrNone(diaphragm.share, network::sharePlaces), network::sharePlaces);

@@ -5,7 +5,8 @@
 namespace velor::report {
 
 void writeParameters(Workbook& book, CellStyles& styles, const std::vector<Parameter>& parameters) {
-    SheetWriter cells(book.addSheet("Параметры"));
+    lxw_worksheet* sheet = book.addSheet("Параметры");
+    SheetWriter cells(sheet);
     lxw_format* heading = styles({.bold = true});
     cells.nextRow();
     cells.heading(0, "Параметр", heading);
@@ -16,12 +17,17 @@ void writeParameters(Workbook& book, CellStyles& styles, const std::vector<Param
         cells.nextRow();
         cells.text(0, parameter.name, nullptr);
         if (parameter.number)
-            cells.number(1, *parameter.number, nullptr);
+            cells.number(1, *parameter.number,
+                         parameter.numberFormat ? styles({.numberFormat = parameter.numberFormat})
+                                                : nullptr);
         else
             cells.text(1, parameter.text, nullptr);
         cells.text(2, parameter.unit, nullptr);
     }
     cells.setWidths();
+    constexpr uint8_t a4 = 9;
+    worksheet_set_paper(sheet, a4);
+    worksheet_fit_to_pages(sheet, 1, 0); // one page across
 }
 
 } // namespace velor::report

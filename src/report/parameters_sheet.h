@@ -17,6 +17,7 @@ struct Parameter {
     std::optional<double> number; // else the text
     std::string text;
     std::string unit;
+    const char* numberFormat = nullptr; // Excel's; nullptr for its General
 };
 
 void writeParameters(Workbook& book, CellStyles& styles, const std::vector<Parameter>& parameters);

@@ -35,7 +35,7 @@ void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOut
 
 void RouteWorkbook::finish(const route::RouteSummary& summary) {
     m_pipe->finish();
-    m_sheet->totals(summary.total, summary.failed, summary.warned);
+    m_sheet->totals(summary);
     m_sheet->finish();
     writeParameters(m_book, m_styles, m_parameters);
     m_book.describe("Расчёт маршрута воздуховодов", "Аэродинамический расчёт");

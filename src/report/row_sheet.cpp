@@ -16,7 +16,8 @@ constexpr std::string_view numberColumns[] = {"flow",   "length",      "angle", 
                                               "dp",     "temperature", "vmax"};
 
 // The computed figures' places, in the order of RowNumbers.
-constexpr std::array<int, 7> figurePlaces = {asIs,
+constexpr std::array<int, 8> figurePlaces = {asIs,
+                                             asIs,
                                              route::velocityPlaces,
                                              route::pressurePlaces,
                                              route::frictionFactorPlaces,
@@ -25,9 +26,10 @@ constexpr std::array<int, 7> figurePlaces = {asIs,
                                              route::pressurePlaces};
 
 constexpr double figureWidth = 11;
-constexpr lxw_col_t totalColumn = 6; // among the computed columns
-constexpr lxw_col_t errorColumn = 7;
-constexpr lxw_col_t warningColumn = 8;
+constexpr lxw_col_t lossColumn = 6; // among the computed columns
+constexpr lxw_col_t totalColumn = 7;
+constexpr lxw_col_t errorColumn = 8;
+constexpr lxw_col_t warningColumn = 9;
 
 } // namespace
 
@@ -39,6 +41,7 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
     RowNumbers numbers;
     if (!figures)
         return numbers;
+    numbers.flow = figures->flow.value_or(noFigure);
     if (!figures->fitting.coefficient.empty())
         numbers.coefficient = network::numberOf(figures->fitting.coefficient).value_or(noFigure);
     numbers.velocity = shownOrNone(figures->velocity, route::velocityPlaces);
@@ -106,9 +109,9 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
             m_cells.text(column, text, looks.text);
     }
     const auto computed = static_cast<lxw_col_t>(m_width);
-    const double figures[] = {numbers.coefficient,    numbers.velocity, numbers.dynamicPressure,
-                              numbers.frictionFactor, numbers.friction, numbers.loss,
-                              numbers.total};
+    const double figures[] = {numbers.flow,           numbers.coefficient, numbers.velocity,
+                              numbers.dynamicPressure, numbers.frictionFactor, numbers.friction,
+                              numbers.loss,           numbers.total};
     for (std::size_t figure = 0; figure < std::size(figures); ++figure)
         m_cells.number(computed + static_cast<lxw_col_t>(figure), figures[figure],
                        looks.figures[figure]);
@@ -120,15 +123,22 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
                      given[place], looks.text);
 }
 
-void RowSheet::totals(double total, long failed, long warned) {
+void RowSheet::totals(const route::RouteSummary& summary) {
     m_cells.nextRow();
-    m_cells.text(0, "Итого", m_styles({.bold = true}));
+    std::string label = "Итого";
+    if (route::totalLeavesOut(summary))
+        (label += ' ') += route::totalWithout;
+    m_cells.text(0, label, m_styles({.bold = true}));
     const auto computed = static_cast<lxw_col_t>(m_width);
-    m_cells.number(computed + totalColumn, route::shownFigure(total, route::pressurePlaces),
+    m_cells.number(computed + totalColumn,
+                   route::shownFigure(summary.total, route::pressurePlaces),
                    m_styles({.places = route::pressurePlaces, .bold = true}));
+    if (summary.notCounted > 0)
+        m_cells.number(computed + lossColumn, static_cast<double>(summary.notCounted),
+                       m_styles({.bold = true, .numberFormat = "\"без потерь: \"0"}));
     lxw_format* count = m_styles({.bold = true, .numberFormat = "\"строк: \"0"});
-    m_cells.number(computed + errorColumn, static_cast<double>(failed), count);
-    m_cells.number(computed + warningColumn, static_cast<double>(warned), count);
+    m_cells.number(computed + errorColumn, static_cast<double>(summary.failed), count);
+    m_cells.number(computed + warningColumn, static_cast<double>(summary.warned), count);
 }
 
 void RowSheet::finish() {

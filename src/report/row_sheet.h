@@ -4,6 +4,7 @@
 #include "report/sheet_writer.h"
 #include "report/workbook.h"
 #include "route/route_columns.h"
+#include "route/route_output.h"
 #include "route/route_row.h"
 #include "route/row_outcome.h"
 
@@ -22,6 +23,7 @@ namespace velor::report {
 
 // A row's computed figures as the CSV shows them; noFigure where it shows none.
 struct RowNumbers {
+    double flow = noFigure;
     double coefficient = noFigure;
     double velocity = noFigure;
     double dynamicPressure = noFigure;
@@ -37,11 +39,12 @@ double shownOrNone(const std::optional<double>& value, int places);
 // figures: nothing for a row that failed.
 RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
 
-// The headings of the computed columns, in their order.
+// The headings of the computed columns, in their order: the flow the row is
+// worked out with, which the CSV leaves to its input column, then the CSV's.
 inline constexpr std::string_view computedHeadings[] = {
-    "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м", "Z, Па",
-    "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
-static_assert(std::size(computedHeadings) == std::size(route::computedColumns));
+    "Расход L, м³/ч", "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м",
+    "Z, Па",          "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
+static_assert(std::size(computedHeadings) == std::size(route::computedColumns) + 1);
 
 class RowSheet {
 public:
@@ -58,9 +61,10 @@ public:
     // readInputNumbers(); warnings joined as the CSV joins them.
     void row(std::span<const std::string> fields, std::span<const double> inputNumbers,
              const RowNumbers& numbers, std::string_view error, std::string_view warnings);
-    // A bold line under the rows: a label under the first column, the total
-    // under Σ ΔP, and how many rows failed and warned under their columns.
-    void totals(double total, long failed, long warned);
+    // A bold line under the rows: a label under the first column, saying what
+    // the total leaves out; the total under Σ ΔP; how many rows failed and
+    // warned under their columns, and how many have no loss under Z.
+    void totals(const route::RouteSummary& summary);
     // The rows written so far, the heading not counted.
     std::size_t rows() const { return m_rows; }
     // Widths and the frozen heading; nothing is written after.
@@ -76,7 +80,7 @@ private:
     struct Looks {
         lxw_format* text;
         lxw_format* number;
-        lxw_format* figures[7];
+        lxw_format* figures[8];
     };
     Looks m_looks[3];
 };

@@ -1,19 +1,34 @@
 #include "report/workbook.h"
 
 #include "route/output_failure.h"
+#include "route/temporary_files.h"
+#include "route/text_encoding.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace velor::report {
+namespace {
+
+// The characters an XML 1.0 document may hold.
+constexpr bool xmlCarries(char32_t code) {
+    if (code < 0x20)
+        return code == '\t' || code == '\n' || code == '\r';
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+} // namespace
 
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR)
         throw route::OutputFailure(lxw_strerror(error));
 }
 
-Workbook::Workbook(const std::string& path) {
+Workbook::Workbook(const std::string& path) : m_file(path) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
@@ -21,7 +36,7 @@ Workbook::Workbook(const std::string& path) {
     // keeps such files, else in /tmp.
     if (const char* directory = std::getenv("TMPDIR"); directory && *directory)
         options.tmpdir = const_cast<char*>(directory);
-    m_book = workbook_new_opt(path.c_str(), &options);
+    m_book = workbook_new_opt(m_file.path().c_str(), &options);
     if (!m_book)
         throw route::OutputFailure("не удалось начать книгу .xlsx");
 }
@@ -35,6 +50,7 @@ lxw_worksheet* Workbook::addSheet(const char* name) {
     lxw_worksheet* sheet = workbook_add_worksheet(m_book, name);
     if (!sheet)
         throw route::OutputFailure("не удалось добавить лист книги .xlsx");
+    m_sheets.push_back(sheet);
     return sheet;
 }
 
@@ -56,10 +72,37 @@ void Workbook::describe(const std::string& title, const std::string& subject) {
     check(workbook_set_custom_property_string(m_book, "Программа", program.c_str()));
 }
 
+void Workbook::checkSpooledRows() const {
+    for (lxw_worksheet* sheet : m_sheets) {
+        std::FILE* spool = sheet->optimize_tmpfile;
+        if (!spool)
+            continue;
+        const bool flushed = std::fflush(spool) == 0;
+        if (!flushed || std::ferror(spool)) {
+            std::string reason = "не удалось записать строки книги во временный файл в " +
+                                 route::temporaryDirectory();
+            if (!flushed)
+                reason = reason + ": " + std::strerror(errno);
+            throw route::OutputFailure(reason);
+        }
+    }
+}
+
 void Workbook::close() {
+    checkSpooledRows();
     lxw_workbook* book = m_book;
     m_book = nullptr; // freed by closing, whatever it returns
-    check(workbook_close(book));
+    errno = 0;
+    const lxw_error error = workbook_close(book);
+    const int systemError = errno;
+    const bool withFiles = error == LXW_ERROR_CREATING_XLSX_FILE ||
+                           error == LXW_ERROR_CREATING_TMPFILE ||
+                           error == LXW_ERROR_ZIP_FILE_OPERATION;
+    if (error != LXW_NO_ERROR && withFiles && systemError != 0)
+        throw route::OutputFailure(std::string(lxw_strerror(error)) + " (" +
+                                   std::strerror(systemError) + ")");
+    check(error);
+    m_file.putInPlace();
 }
 
 std::string cellText(std::string_view text) {
@@ -67,12 +110,16 @@ std::string cellText(std::string_view text) {
     std::string cell;
     cell.reserve(text.size());
     std::size_t characters = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool starts = (byte & 0xC0) != 0x80; // not a UTF-8 continuation byte
-        if (starts && ++characters > cellCharacters)
-            break;
-        cell += byte < 0x20 && c != '\t' && c != '\n' && c != '\r' ? '?' : c;
+    std::size_t at = 0;
+    while (at < text.size() && characters < cellCharacters) {
+        const std::optional<route::Utf8Character> character = route::utf8CharacterAt(text.substr(at));
+        const std::size_t length = character ? character->length : 1;
+        if (character && xmlCarries(character->code))
+            cell.append(text.substr(at, length));
+        else
+            cell += '?';
+        at += length;
+        ++characters;
     }
     return cell;
 }

@@ -2,15 +2,19 @@
 
 #include <xlsxwriter.h>
 
+#include "report/staged_file.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An .xlsx workbook written by libxlsxwriter, a row at a time (its
 // constant-memory mode: rows go to temporary files as they are written, so a
 // sheet of a million rows takes little memory). The file itself is written
-// only by close(): a workbook dropped before it leaves nothing behind. Any
-// failure throws route::OutputFailure with libxlsxwriter's reason.
+// only by close(), and put in its place only once whole: a workbook dropped
+// before, or failing in it, leaves nothing behind and a file that was there
+// as it was. Any failure throws route::OutputFailure with the reason.
 
 namespace velor::report {
 
@@ -37,7 +41,13 @@ public:
     void close();
 
 private:
+    // The rows of a sheet so far went to its temporary file with nothing
+    // checked: throws if any did not get there.
+    void checkSpooledRows() const;
+
+    StagedFile m_file;
     lxw_workbook* m_book = nullptr;
+    std::vector<lxw_worksheet*> m_sheets;
 };
 
 // Throws route::OutputFailure for anything but success.

@@ -24,6 +24,15 @@ struct RouteSummary {
     long warned = 0;
 };
 
+// Whether a route's total leaves losses out: of rows that failed, or that
+// were worked out without a loss.
+constexpr bool totalLeavesOut(const RouteSummary& summary) {
+    return summary.failed + summary.notCounted > 0;
+}
+
+// What such a total is said to be without.
+inline constexpr std::string_view totalWithout = "без строк с ошибками и без потерь";
+
 // What is known of the file once its header is read.
 struct RouteStart {
     std::span<const std::string> names; // the header as the file gave it

@@ -209,6 +209,7 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
         checkFlow(*flow, texts.flow, figures.warnings);
     else
         flow = amountIn(texts.carriedFlow, "flow", "расход в м³/ч");
+    figures.flow = flow;
     std::optional<DuctSize> size = ownSizeIn(texts.size, "size", figures.warnings);
     checkShape(texts.shape, size, texts.size);
     if (*element == Element::Duct) {

@@ -57,6 +57,7 @@ struct Settings {
 Air airOf(const Settings& settings, std::optional<double> celsius);
 
 struct RowFigures {
+    std::optional<double> flow;            // m³/h, the row's own or carried down to it
     Fitting fitting;                       // no coefficient for a duct
     std::optional<double> velocity;        // m/s
     std::optional<double> dynamicPressure; // Pa

@@ -247,6 +247,29 @@ TextEncoding EncodingGuess::finish() {
     return m_verdict;
 }
 
+std::optional<Utf8Character> utf8CharacterAt(std::string_view bytes) {
+    if (bytes.empty())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (isAscii(bytes[0]))
+        return Utf8Character{lead, 1};
+    SequenceState state;
+    if (!startSequence(lead, state))
+        return std::nullopt;
+    char32_t code = lead & (0x3F >> state.needed);
+    std::size_t length = 1;
+    while (state.needed > 0) {
+        if (length == bytes.size())
+            return std::nullopt;
+        const auto byte = static_cast<unsigned char>(bytes[length]);
+        if (!continueSequence(byte, state))
+            return std::nullopt;
+        code = (code << 6) | (byte & 0x3F);
+        ++length;
+    }
+    return Utf8Character{code, length};
+}
+
 void appendUtf8FromCp1251(std::string& out, std::string_view cp1251) {
     std::size_t from = 0;
     std::size_t high = nextNonAscii(cp1251, 0);
@@ -273,25 +296,9 @@ void appendCp1251FromUtf8(std::string& out, std::string_view utf8) {
     while (high < utf8.size()) {
         out.append(utf8.data() + from, high - from);
         // One well-formed sequence, or one byte of an ill-formed one.
-        SequenceState state;
-        std::size_t end = high;
-        char32_t character = 0;
-        const auto lead = static_cast<unsigned char>(utf8[end++]);
-        if (startSequence(lead, state)) {
-            character = lead & (0x3F >> state.needed);
-            while (state.needed > 0 && end < utf8.size() &&
-                   continueSequence(static_cast<unsigned char>(utf8[end]), state)) {
-                character = (character << 6) | (static_cast<unsigned char>(utf8[end]) & 0x3F);
-                ++end;
-            }
-        }
-        if (state.needed == 0 && character != 0) {
-            out += cp1251ByteOf(character);
-        } else {
-            out += '?';
-            end = high + 1;
-        }
-        from = end;
+        const std::optional<Utf8Character> character = utf8CharacterAt(utf8.substr(high));
+        out += character ? cp1251ByteOf(character->code) : '?';
+        from = high + (character ? character->length : 1);
         high = nextNonAscii(utf8, from);
     }
     out.append(utf8.data() + from, high - from);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,16 @@ private:
     std::uint8_t m_low = 0x80;
     std::uint8_t m_high = 0xBF;
 };
+
+// A character read from UTF-8 and the bytes it took.
+struct Utf8Character {
+    char32_t code;
+    std::size_t length;
+};
+
+// The character the well-formed UTF-8 sequence at the start of bytes stands
+// for; nothing where that sequence is ill-formed or cut short.
+std::optional<Utf8Character> utf8CharacterAt(std::string_view bytes);
 
 // Appends Windows-1251 text as UTF-8; the one byte the code page leaves
 // unassigned (0x98) reads as U+FFFD.

@@ -44,6 +44,13 @@ def read_csv(path):
         return list(csv.reader(file, delimiter=";"))
 
 
+def without_flow(shown, ours):
+    """A sheet of rows in the CSV's columns: without the flow the workbook
+    shows before the figures, which the CSV leaves to its input column."""
+    width = len(ours[0]) - 9  # the CSV's computed columns
+    return [row[:width] + row[width + 1:] for row in shown]
+
+
 def as_number(text):
     joined = "".join(text.split()).replace("\xa0", "").replace(",", ".")
     try:
@@ -74,10 +81,10 @@ class SameAsCsv(unittest.TestCase):
                 sheets = sheets_of(stem + ".xlsx")
                 self.assertEqual(sorted(sheets), ["Маршрут", "Параметры"])
                 ours = read_csv(stem + ".csv")
-                shown = sheets["Маршрут"]
+                shown = without_flow(sheets["Маршрут"], read_csv(stem + ".csv"))
                 self.assertEqual(len(shown), len(ours) + 1)  # and the totals line
                 self.assertSameRows(shown[:-1], ours, "Маршрут")
-                self.assertEqual(shown[-1][0], "Итого")
+                self.assertTrue(shown[-1][0].startswith("Итого"))
 
     def test_network(self):
         network = os.path.join(EXAMPLES, "network.csv")
@@ -91,7 +98,7 @@ class SameAsCsv(unittest.TestCase):
         self.assertSameRows(sheets["Участки"], sections, "Участки")
         rows = read_csv(stem + "-rows.csv")
         self.assertEqual(len(sheets["Элементы"]), len(rows))
-        self.assertSameRows(sheets["Элементы"], rows, "Элементы")
+        self.assertSameRows(without_flow(sheets["Элементы"], rows), rows, "Элементы")
         main = {section[0]: section[13] for section in sections[1:] if section[14] == "1"}
         self.assertEqual(len(sheets["Магистраль"]) - 1, len(main))
         for name, pressure in sheets["Магистраль"][1:]:

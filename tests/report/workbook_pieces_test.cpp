@@ -15,6 +15,20 @@ namespace {
 TEST(CellText, KeepsWhatXmlCarriesAndCutsAtACellsLength) {
     EXPECT_EQ(report::cellText("решётка\tна входе\r\n"), "решётка\tна входе\r\n");
     EXPECT_EQ(report::cellText(std::string("a\0b\x01\x1f", 5)), "a?b??");
+    // What is not a character XML holds, each as one "?": noncharacters, bytes
+    // of another encoding, a surrogate, a sequence cut short.
+    const struct {
+        const char* text;
+        const char* cell;
+    } unwritable[] = {
+        {"a\xEF\xBF\xBF" "b\xEF\xBF\xBE", "a?b?"},
+        {"r\xF2\xE5\xF1\xF2.csv", "r????.csv"},
+        {"\xED\xA0\x80", "???"},
+        {"ж\xD0", "ж?"},
+        {"\xF0\x9F\x92\xA8 \xE2\x82\xAC", "\xF0\x9F\x92\xA8 \xE2\x82\xAC"},
+    };
+    for (const auto& [text, cell] : unwritable)
+        EXPECT_EQ(report::cellText(text), cell) << text;
     // 32 767 characters, counted as characters: a two-byte letter is not cut in half.
     std::string cyrillic;
     for (int index = 0; index < 40000; ++index)

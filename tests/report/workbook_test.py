@@ -9,6 +9,8 @@ errors of a workbook that cannot be written.
 import csv
 import io
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,6 +21,9 @@ import openpyxl
 VELOR_CALC, EXAMPLES, ROUTES = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix="velor-workbook-")
 
+# The workbook's computed columns: the flow a row is worked out with, then
+# the CSV's (ROUTE_HEADINGS).
+FLOW_HEADING = "Расход L, м³/ч"
 ROUTE_HEADINGS = ["К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ", "R, Па/м", "Z, Па",
                   "Σ ΔP, Па", "Ошибка", "Предупреждение"]
 ROUTE_FORMATS = ["General", "0.00", "0.00", "0.0000", "0.000", "0.00", "0.00"]
@@ -27,7 +32,7 @@ SECTION_HEADINGS = ["№ участка", "Предыдущий", "L, м³/ч", 
                     "Магистраль", "Невязка, %", "Диафрагма ζд", "Диафрагма n",
                     "Диафрагма d, мм", "Предупреждение", "Ошибка"]
 # The section table's figure columns and the formats they are shown in.
-SECTION_FORMATS = {2: "0.00", 5: "0.00", 6: "0.00", 7: "0.0000", 8: "0.000", 9: "0.00",
+SECTION_FORMATS = {2: "General", 5: "0.00", 6: "0.00", 7: "0.0000", 8: "0.000", 9: "0.00",
                    10: "0.000", 11: "0.00", 12: "0.00", 13: "0.00", 15: "0.0", 16: "0.000",
                    17: "0.0000", 18: "0.0"}
 ERROR_FILL = "FFFFC7CE"
@@ -54,6 +59,18 @@ def number_of(text, delimiter):
     if text == "":
         return None
     return float(text.replace(",", ".") if delimiter != "," else text)
+
+
+def aligned(cells, width):
+    """A route sheet's row in the CSV's columns: without the flow column the
+    workbook adds before the computed ones."""
+    cells = list(cells)
+    return cells[:width] + cells[width + 1:]
+
+
+def last_total_text(rows, width):
+    """The route's total as the CSV writes it: its last row's Σ ΔP."""
+    return next(row[width + 6] for row in reversed(rows[1:]) if row[width + 6])
 
 
 def fill_of(cell):
@@ -95,12 +112,19 @@ class RouteWorkbook(WorkbookCase):
                 sheet = book["Маршрут"]
                 header = rows[0]
                 width = len(header) - len(ROUTE_HEADINGS)
-                headings = [cell.value for cell in sheet[1]][: len(header)]
-                self.assertEqual(headings, header[:width] + ROUTE_HEADINGS)
+                headings = [cell.value for cell in sheet[1]][: len(header) + 1]
+                self.assertEqual(headings, header[:width] + [FLOW_HEADING] + ROUTE_HEADINGS)
                 self.assertEqual(sheet.freeze_panes, "A2")
                 self.assertTrue(sheet.auto_filter.ref.startswith("A1:"))
+                flow_column = next(place for place, name in enumerate(header) if name in ("flow", "Расход"))
+                flow = None
                 for number, row in enumerate(rows[1:], start=2):
-                    cells = sheet[number]
+                    # The flow the row is worked out with: its own, or the one above.
+                    if row[flow_column]:
+                        flow = float("".join(row[flow_column].split()).replace(",", "."))
+                    failed = row[width + 7] != ""
+                    self.assertEqual(sheet[number][width].value, None if failed else flow, f"row {number}, flow")
+                    cells = aligned(sheet[number], width)
                     for column in range(7):
                         cell = cells[width + column]
                         where = f"row {number}, {ROUTE_HEADINGS[column]}"
@@ -123,25 +147,43 @@ class RouteWorkbook(WorkbookCase):
                                                   "utf-8-sig")
         sheet = book["Маршрут"]
         width = len(rows[0]) - len(ROUTE_HEADINGS)
-        failed = warned = 0
+        failed = warned = without_loss = 0
         for number, row in enumerate(rows[1:], start=2):
             error, warning = row[width + 7], row[width + 8]
             expected = ERROR_FILL if error else WARNING_FILL if warning else None
             failed += bool(error)
             warned += bool(warning)
-            for cell in sheet[number][: width + 9]:
+            without_loss += not error and not row[width + 5]
+            for cell in sheet[number][: width + 10]:
                 self.assertEqual(fill_of(cell), expected, f"row {number} {cell.coordinate}")
         self.assertGreater(failed, 0)
         self.assertGreater(warned, 0)
-        totals = sheet[len(rows) + 1]
-        self.assertEqual(totals[0].value, "Итого")
+        totals = aligned(sheet[len(rows) + 1], width)
+        # The total leaves the failed rows out, and says so as the command line does.
+        self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
+        self.assertIn("итого " + last_total_text(rows, width) + " Па без строк с ошибками и без потерь",
+                      done.stderr)
         self.assertTrue(totals[0].font.b)
-        last_total = next(row[width + 6] for row in reversed(rows[1:]) if row[width + 6])
+        self.assertEqual(totals[width + 5].value, without_loss or None)
+        last_total = last_total_text(rows, width)
         self.assertFigure(totals[width + 6], last_total, delimiter, "the route's total")
         self.assertEqual(totals[width + 7].value, failed)
         self.assertEqual(totals[width + 8].value, warned)
         self.assertEqual(sheet.max_row, len(rows) + 1)
         self.assertEqual(sheet.auto_filter.ref.split(":")[1][1:], str(len(rows)))
+
+    def test_rows_without_a_loss_are_counted_under_z(self):
+        route = os.path.join(tempfile.mkdtemp(dir=WORK), "without_loss.csv")
+        with open(route, "w", encoding="utf-8") as file:
+            file.write("element;zeta;flow;size;length\nother;2;;;\nduct;;1000;200;5\n")
+        rows, delimiter, book, done = self.worked(route, "utf-8")
+        self.assertIn("без потерь 1", done.stderr)
+        width = len(rows[0]) - len(ROUTE_HEADINGS)
+        totals = aligned(book["Маршрут"][len(rows) + 1], width)
+        self.assertEqual(totals[0].value, "Итого без строк с ошибками и без потерь")
+        self.assertEqual(totals[width + 5].value, 1)
+        self.assertEqual(totals[width + 5].number_format, '"без потерь: "0')
+        self.assertEqual(totals[width + 7].value, 0)
 
     def test_parameters_and_properties(self):
         route = os.path.join(EXAMPLES, "route.csv")
@@ -150,6 +192,9 @@ class RouteWorkbook(WorkbookCase):
         book = openpyxl.load_workbook(out)
         parameters = {row[0]: row[1:] for row in book["Параметры"].iter_rows(min_row=2, values_only=True)}
         self.assertAlmostEqual(parameters["Плотность воздуха ρ"][0], 353.1 / 323.15, places=12)
+        formats = {row[0].value: row[1].number_format for row in book["Параметры"].iter_rows(min_row=2)}
+        self.assertEqual(formats["Плотность воздуха ρ"], "0.0###")
+        self.assertEqual(formats["Кинематическая вязкость ν"], "0.00##E+00")
         self.assertEqual(parameters["Эквивалентная шероховатость Kэ"], (0.15, "мм"))
         self.assertEqual(parameters["Температура воздуха"], (50, "°C"))
         self.assertEqual(parameters["Исходный файл"][0], route)
@@ -202,6 +247,69 @@ class RouteWorkbook(WorkbookCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(openpyxl.load_workbook(out)["Маршрут"].max_row, 14)
 
+    def test_a_pipe_that_cannot_be_kept_for_counting_is_said_so(self):
+        # A pipe is read twice from a copy in $TMPDIR: no copy, no workbook.
+        out = os.path.join(WORK, "uncopied.xlsx")
+        with open(os.path.join(EXAMPLES, "route.csv"), encoding="utf-8") as route:
+            done = subprocess.run([VELOR_CALC, "route", "-", "-o", out], input=route.read(),
+                                  capture_output=True, text=True,
+                                  env=dict(os.environ, TMPDIR=os.path.join(WORK, "no such folder")))
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("временный файл в " + os.path.join(WORK, "no such folder"), done.stderr)
+        self.assertFalse(os.path.exists(out))
+
+
+class WorkbookThatCannotBeWritten(unittest.TestCase):
+    """A workbook that fails to be written, while its rows wait in temporary
+    files or while it is packed, is an output failure that leaves the file
+    that was there as it was, and nothing else behind."""
+
+    @staticmethod
+    def limited_to(size):
+        def limit():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+        return limit
+
+    def test_a_failure_leaves_the_old_file(self):
+        one_row = os.path.join(WORK, "one_row.csv")
+        with open(one_row, "w") as file:
+            file.write("element;zeta;flow;size\nother;1;1000;200\n")
+        many_rows = os.path.join(WORK, "many_rows.csv")
+        with open(many_rows, "w") as file:
+            file.write("element;zeta;flow;size\n" + "other;1;1000;200\n" * 5000)
+        # A sheet of 5000 rows outgrows 64 KB while its rows are spooled; one
+        # row is packed into more than 4 KB.
+        for route, limit in [(many_rows, 65536), (one_row, 4096)]:
+            with self.subTest(route=os.path.basename(route)):
+                folder = tempfile.mkdtemp(dir=WORK)
+                out = os.path.join(folder, "kept.xlsx")
+                with open(out, "w") as file:
+                    file.write("the workbook handed in yesterday")
+                os.chmod(out, 0o640)
+                done = subprocess.run([VELOR_CALC, "route", route, "-o", out], capture_output=True,
+                                      text=True, preexec_fn=self.limited_to(limit))
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("не удалось записать", done.stderr)
+                self.assertEqual(os.listdir(folder), ["kept.xlsx"])
+                with open(out) as file:
+                    self.assertEqual(file.read(), "the workbook handed in yesterday")
+
+    def test_a_workbook_written_over_a_file_keeps_its_permissions_and_links(self):
+        route = os.path.join(EXAMPLES, "route.csv")
+        folder = tempfile.mkdtemp(dir=WORK)
+        out = os.path.join(folder, "report.xlsx")
+        link = os.path.join(folder, "latest.xlsx")
+        with open(out, "w") as file:
+            file.write("old")
+        os.chmod(out, 0o640)
+        os.symlink("report.xlsx", link)
+        run("route", route, "-o", link)
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(os.stat(out).st_mode & 0o777, 0o640)
+        self.assertEqual(openpyxl.load_workbook(out).sheetnames, ["Маршрут", "Параметры"])
+        self.assertEqual(sorted(os.listdir(folder)), ["latest.xlsx", "report.xlsx"])
+
 
 class NetworkWorkbook(WorkbookCase):
     @classmethod
@@ -225,7 +333,6 @@ class NetworkWorkbook(WorkbookCase):
         self.assertEqual([cell.value for cell in sheet[1]], SECTION_HEADINGS)
         self.assertEqual(sheet.max_row, len(self.sections))
         columns = {name: place for place, name in enumerate(self.sections[0])}
-        tolerance_passed = 0
         for number, section in enumerate(self.sections[1:], start=2):
             cells = sheet[number]
             for column, number_format in SECTION_FORMATS.items():
@@ -241,18 +348,44 @@ class NetworkWorkbook(WorkbookCase):
             for cell in cells[:19]:
                 if cell.value is not None:
                     self.assertEqual(bool(cell.font.b), main, f"section {section[0]} {cell.coordinate}")
-            residual = number_of(section[columns["residual"]], self.delimiter)
-            over = residual is not None and residual > 10
-            tolerance_passed += over
-            self.assertEqual(cells[15].font.color is not None and cells[15].font.color.rgb == "FFC00000", over)
-        self.assertEqual(tolerance_passed, 1)
+        self.assertEqual(self.residuals_in_red(sheet, self.sections), 1)
+
+    def residuals_in_red(self, sheet, sections):
+        """Red marks a residual over the tolerance as the balancing decides it,
+        with a diaphragm; returns how many."""
+        columns = {name: place for place, name in enumerate(sections[0])}
+        red = 0
+        for number, section in enumerate(sections[1:], start=2):
+            cell = sheet[number][15]
+            is_red = cell.font.color is not None and cell.font.color.rgb == "FFC00000"
+            self.assertEqual(is_red, section[columns["diaphragm_zeta"]] != "", f"section {section[0]}")
+            red += is_red
+        return red
+
+    def test_a_residual_is_red_by_its_value_not_as_rounded(self):
+        # Section 8's residual, 2,27…, is shown as 2,3: over this tolerance
+        # when rounded, not over it in fact.
+        network = os.path.join(EXAMPLES, "network.csv")
+        csv_out = os.path.join(WORK, "tolerance.csv")
+        xlsx_out = os.path.join(WORK, "tolerance.xlsx")
+        run("network", network, "--tolerance", "2,27", "-o", csv_out)
+        run("network", network, "--tolerance", "2,27", "-o", xlsx_out)
+        sections, _ = csv_rows(csv_out)
+        self.assertEqual(sections[8][0], "8")
+        self.assertEqual(sections[8][15], "2,3")
+        self.assertEqual(self.residuals_in_red(openpyxl.load_workbook(xlsx_out)["Участки"], sections), 6)
 
     def test_rows_sheet_holds_every_row_in_the_files_order(self):
         sheet = self.book["Элементы"]
         width = len(self.rows[0]) - len(ROUTE_HEADINGS)
         self.assertEqual(sheet.max_row, len(self.rows))
+        columns = {name: place for place, name in enumerate(self.rows[0])}
+        sections = {section[0]: section for section in self.sections[1:]}
         for number, row in enumerate(self.rows[1:], start=2):
-            cells = sheet[number]
+            # Every row is worked out with its section's flow.
+            flow = number_of(sections[row[columns["section"]]][2], self.delimiter)
+            self.assertEqual(sheet[number][width].value, flow, f"row {number}, flow")
+            cells = aligned(sheet[number], width)
             self.assertEqual(cells[0].value, row[0])
             for column in range(7):
                 self.assertFigure(cells[width + column], row[width + column], self.delimiter,
@@ -281,6 +414,29 @@ class NetworkWorkbook(WorkbookCase):
         self.assertEqual(series.val.numRef.f, f"'Магистраль'!$B$2:$B${last}")
         title = "".join(run.t for paragraph in chart.title.tx.rich.p for run in paragraph.r)
         self.assertIn(path[-1][columns["path_loss"]], title)
+
+    def test_the_main_direction_of_a_network_with_failed_sections(self):
+        # A failed branch leaves its loss out: the chart says the loss is a
+        # least one; with no path worked out, the sheet says there is none.
+        cases = [
+            ("1;;duct;;200;5\n2;1;duct;500;200;5\n3;1;duct;500;abc;5\n",
+             [("1", 23.38), ("2", 29.89)], "Потери давления по магистрали: не менее 29,89 Па"),
+            ("1;;duct;500;abc;5\n",
+             [("магистраль не найдена: ни один путь до конца сети не рассчитан", None)], None),
+        ]
+        for rows, pressures, title in cases:
+            with self.subTest(rows=rows):
+                network = os.path.join(tempfile.mkdtemp(dir=WORK), "failed.csv")
+                with open(network, "w", encoding="utf-8") as file:
+                    file.write("section;parent;element;flow;size;length\n" + rows)
+                out = network + ".xlsx"
+                run("network", network, "-o", out)
+                sheet = openpyxl.load_workbook(out)["Магистраль"]
+                self.assertEqual(list(sheet.iter_rows(min_row=2, values_only=True)), pressures)
+                self.assertEqual(len(sheet._charts), 0 if title is None else 1)
+                if title:
+                    rich = sheet._charts[0].title.tx.rich
+                    self.assertEqual("".join(run.t for paragraph in rich.p for run in paragraph.r), title)
 
     def test_network_parameters(self):
         parameters = {row[0]: row[1:] for row in self.book["Параметры"].iter_rows(min_row=2, values_only=True)}

@@ -1,0 +1,29 @@
+#include "route/temporary_files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace velor::route {
+
+std::string temporaryDirectory() {
+    const char* directory = std::getenv("TMPDIR");
+    return directory && *directory ? directory : "/tmp";
+}
+
+std::FILE* temporaryFile() {
+    const std::string pattern = temporaryDirectory() + "/velor-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0)
+        return nullptr;
+    unlink(name.data());
+    std::FILE* file = fdopen(descriptor, "w+b");
+    if (!file)
+        close(descriptor);
+    return file;
+}
+
+} // namespace velor::route

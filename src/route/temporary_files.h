@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Files kept only while the program runs, where the user keeps such files:
+// $TMPDIR, else /tmp.
+
+namespace velor::route {
+
+std::string temporaryDirectory();
+
+// A new file there, open for writing and reading, gone once closed; nullptr
+// with errno set when none can be made.
+std::FILE* temporaryFile();
+
+} // namespace velor::route
