@@ -44,9 +44,8 @@ void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
                  "потерь %ld, с предупреждениями %ld\n",
                  m_source.c_str(), route::figureText(summary.total, route::pressurePlaces).c_str(),
                  route::totalLeavesOut(summary) ? " " : "",
-                 route::totalLeavesOut(summary) ? route::totalWithout.data() : "",
-                 summary.rows, summary.rows - summary.failed, summary.failed, summary.notCounted,
-                 summary.warned);
+                 route::totalLeavesOut(summary) ? route::totalWithout.data() : "", summary.rows,
+                 summary.rows - summary.failed, summary.failed, summary.notCounted, summary.warned);
 }
 
 void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {

@@ -15,7 +15,7 @@ struct NetworkRequest {
     std::string system = "supply";
     std::string tolerance = "10";
     std::string maxVelocity = "6";
-    std::string sizes; // a file of the sizes ducts are chosen from
+    std::string sizes;  // a file of the sizes ducts are chosen from
     std::string format; // of OUT: csv, xlsx, or by its name
     route::TextEncoding encoding = route::TextEncoding::Unknown;
 };

@@ -31,7 +31,8 @@ std::optional<Stream> countedForSheet(Stream in, const std::string& name,
     }
     const std::optional<std::size_t> rows = route::countRows(in.stream, encoding, copy.get());
     if (copy && (std::fflush(copy.get()) != 0 || std::ferror(copy.get()))) {
-        std::fprintf(stderr, "velor-calc: %s: не удалось сохранить копию во временном файле в %s: %s\n",
+        std::fprintf(stderr,
+                     "velor-calc: %s: не удалось сохранить копию во временном файле в %s: %s\n",
                      name == "-" ? standardInput : name.c_str(),
                      route::temporaryDirectory().c_str(), std::strerror(errno));
         return std::nullopt;

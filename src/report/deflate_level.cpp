@@ -6,7 +6,8 @@
 // (level 1 saves a little more time for a file two fifths larger). So the
 // program's own zipOpenNewFileInZip4_64 stands in front of minizip's (the
 // executable's symbols come first when libxlsxwriter's calls are bound) and
-// asks for that level; everything else passes through unchanged. The linker is told to keep this file (see its CMake target).
+// asks for that level; everything else passes through unchanged. The linker is
+// told to keep this file (see its CMake target).
 
 #include <xlsxwriter/third_party/zip.h>
 

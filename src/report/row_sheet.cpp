@@ -109,9 +109,9 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
             m_cells.text(column, text, looks.text);
     }
     const auto computed = static_cast<lxw_col_t>(m_width);
-    const double figures[] = {numbers.flow,           numbers.coefficient, numbers.velocity,
-                              numbers.dynamicPressure, numbers.frictionFactor, numbers.friction,
-                              numbers.loss,           numbers.total};
+    const double figures[] = {
+        numbers.flow,           numbers.coefficient, numbers.velocity, numbers.dynamicPressure,
+        numbers.frictionFactor, numbers.friction,    numbers.loss,     numbers.total};
     for (std::size_t figure = 0; figure < std::size(figures); ++figure)
         m_cells.number(computed + static_cast<lxw_col_t>(figure), figures[figure],
                        looks.figures[figure]);
@@ -130,8 +130,7 @@ void RowSheet::totals(const route::RouteSummary& summary) {
         (label += ' ') += route::totalWithout;
     m_cells.text(0, label, m_styles({.bold = true}));
     const auto computed = static_cast<lxw_col_t>(m_width);
-    m_cells.number(computed + totalColumn,
-                   route::shownFigure(summary.total, route::pressurePlaces),
+    m_cells.number(computed + totalColumn, route::shownFigure(summary.total, route::pressurePlaces),
                    m_styles({.places = route::pressurePlaces, .bold = true}));
     if (summary.notCounted > 0)
         m_cells.number(computed + lossColumn, static_cast<double>(summary.notCounted),

@@ -42,8 +42,8 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
 // The headings of the computed columns, in their order: the flow the row is
 // worked out with, which the CSV leaves to its input column, then the CSV's.
 inline constexpr std::string_view computedHeadings[] = {
-    "Расход L, м³/ч", "К.М.С. ζ", "Скорость v, м/с", "Pд, Па",        "λ", "R, Па/м",
-    "Z, Па",          "Σ ΔP, Па", "Ошибка",          "Предупреждение"};
+    "Расход L, м³/ч", "К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ",
+    "R, Па/м",        "Z, Па",    "Σ ΔP, Па",        "Ошибка", "Предупреждение"};
 static_assert(std::size(computedHeadings) == std::size(route::computedColumns) + 1);
 
 class RowSheet {

@@ -112,7 +112,8 @@ std::string cellText(std::string_view text) {
     std::size_t characters = 0;
     std::size_t at = 0;
     while (at < text.size() && characters < cellCharacters) {
-        const std::optional<route::Utf8Character> character = route::utf8CharacterAt(text.substr(at));
+        const std::optional<route::Utf8Character> character =
+            route::utf8CharacterAt(text.substr(at));
         const std::size_t length = character ? character->length : 1;
         if (character && xmlCarries(character->code))
             cell.append(text.substr(at, length));

@@ -21,7 +21,9 @@ TEST(CellText, KeepsWhatXmlCarriesAndCutsAtACellsLength) {
         const char* text;
         const char* cell;
     } unwritable[] = {
-        {"a\xEF\xBF\xBF" "b\xEF\xBF\xBE", "a?b?"},
+        {"a\xEF\xBF\xBF"
+         "b\xEF\xBF\xBE",
+         "a?b?"},
         {"r\xF2\xE5\xF1\xF2.csv", "r????.csv"},
         {"\xED\xA0\x80", "???"},
         {"ж\xD0", "ж?"},

@@ -1,7 +1,7 @@
 #include "route/route_run.h"
 #include "support/case_name.h"
-#include "support/written_route.h"
 #include "support/route_run_over.h"
+#include "support/written_route.h"
 
 #include <gtest/gtest.h>
 
