@@ -10,13 +10,32 @@
 namespace velor::network {
 namespace {
 
-// The first text a column has on the section's rows.
-std::string_view givenOnAnyRow(const Section& section, const NetworkInput& input,
-                               std::size_t column) {
-    for (const std::size_t row : section.rows)
-        if (const std::string_view text = input.text(row, column); !text.empty())
-            return text;
-    return {};
+// The section's vmax as its rows give it: any row may, and all that do must
+// agree (as numbers: "6" and "6,0" do).
+struct GivenVmax {
+    std::string_view text;        // empty where no row gives one
+    std::string_view disagreeing; // a later row's that differs from it
+};
+
+GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
+    constexpr std::size_t column = route::inputColumnAt("vmax");
+    GivenVmax given;
+    for (const std::size_t row : section.rows) {
+        const std::string_view text = input.text(row, column);
+        if (text.empty() || text == given.text)
+            continue;
+        if (given.text.empty()) {
+            given.text = text;
+            continue;
+        }
+        const std::optional<double> first = numberOf(given.text);
+        const std::optional<double> later = numberOf(text);
+        if (!first || !later || *first != *later) {
+            given.disagreeing = text;
+            break;
+        }
+    }
+    return given;
 }
 
 bool isAuto(std::string_view text) {
@@ -29,11 +48,14 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
     const bool rectangular = input.text(duct, route::inputColumnAt("shape")) == "rect";
     const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
     double limit = settings.maxVelocity;
-    if (const std::string_view vmax = givenOnAnyRow(section, input, route::inputColumnAt("vmax"));
-        !vmax.empty()) {
-        const std::optional<double> given = numberOf(vmax);
+    const GivenVmax vmax = vmaxOf(section, input);
+    if (!vmax.disagreeing.empty())
+        return section.fail("строки участка дают разные vmax: «" + std::string(vmax.text) +
+                            "» и «" + std::string(vmax.disagreeing) + "»");
+    if (!vmax.text.empty()) {
+        const std::optional<double> given = numberOf(vmax.text);
         if (!given || !(*given > 0))
-            return section.fail("vmax «" + std::string(vmax) +
+            return section.fail("vmax «" + std::string(vmax.text) +
                                 "»: ожидается скорость в м/с больше нуля");
         limit = *given;
     }

@@ -273,12 +273,18 @@ TEST_P(Sizing, ChoosesTheSmallestStandardSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ducts, Sizing,
-    testing::Values(SizingCase{"Round", "F;;duct;1000;auto;5\n", "250", ""},
-                    SizingCase{"VmaxOfTheSection", "F;;duct;1000;auto;5;;;;4\n", "315", ""},
-                    SizingCase{"Rectangular", "F;;duct;1000;auto;5;;;;;rect\n", "250x200", ""},
-                    SizingCase{"NoneFits", "F;;duct;200000;auto;5\n", "",
-                               "размер auto: ни один стандартный размер не подходит — в "
-                               "наибольшем, 2000, скорость 17,68 м/с больше vmax 6 м/с"}),
+    testing::Values(
+        SizingCase{"Round", "F;;duct;1000;auto;5\n", "250", ""},
+        SizingCase{"VmaxOfTheSection", "F;;duct;1000;auto;5;;;;4\n", "315", ""},
+        SizingCase{"VmaxOnAnotherRow", "F;;duct;1000;auto;5\nF;;other;;;;;0,1;;4,0\n", "315", ""},
+        SizingCase{"VmaxRowsAgreeAsNumbers", "F;;duct;1000;auto;5;;;;4\nF;;other;;;;;0,1;;4,0\n",
+                   "315", ""},
+        SizingCase{"VmaxRowsDisagree", "F;;duct;1000;auto;5;;;;4\nF;;other;;;;;0,1;;5\n", "",
+                   "строки участка дают разные vmax: «4» и «5»"},
+        SizingCase{"Rectangular", "F;;duct;1000;auto;5;;;;;rect\n", "250x200", ""},
+        SizingCase{"NoneFits", "F;;duct;200000;auto;5\n", "",
+                   "размер auto: ни один стандартный размер не подходит — в "
+                   "наибольшем, 2000, скорость 17,68 м/с больше vmax 6 м/с"}),
     caseName);
 
 struct NotATreeCase {
