@@ -7,7 +7,7 @@
 // it was, and nothing of the new one. The new file takes the old one's
 // permissions, or those a new file gets. A place that is not a regular file (a
 // device, a pipe), or a directory where no file can be made, is written
-// directly.
+// directly. A signal that ends the program meanwhile removes the staged file.
 
 namespace velor::report {
 
@@ -25,8 +25,9 @@ public:
     void putInPlace();
 
 private:
-    std::string m_place;  // the place itself, a link followed
-    std::string m_staged; // the temporary file; empty when writing in place
+    std::string m_place;    // the place itself, a link followed
+    std::string m_staged;   // the temporary file; empty when writing in place
+    bool m_watched = false; // removed by a signal that ends the program
 };
 
 } // namespace velor::report

@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import openpyxl
@@ -291,6 +292,27 @@ class WorkbookThatCannotBeWritten(unittest.TestCase):
                                       text=True, preexec_fn=self.limited_to(limit))
                 self.assertEqual(done.returncode, 2, done.stderr)
                 self.assertIn("не удалось записать", done.stderr)
+                self.assertEqual(os.listdir(folder), ["kept.xlsx"])
+                with open(out) as file:
+                    self.assertEqual(file.read(), "the workbook handed in yesterday")
+
+    def test_a_signal_that_ends_the_run_leaves_the_old_file(self):
+        route = os.path.join(WORK, "long_route.csv")
+        with open(route, "w") as file:
+            file.write("element;zeta;flow;size\n" + "other;1;1000;200\n" * 300000)
+        for ending in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=ending.name):
+                folder = tempfile.mkdtemp(dir=WORK)
+                out = os.path.join(folder, "kept.xlsx")
+                with open(out, "w") as file:
+                    file.write("the workbook handed in yesterday")
+                running = subprocess.Popen([VELOR_CALC, "route", route, "-o", out],
+                                           stderr=subprocess.DEVNULL)
+                # Ended while the workbook is being written beside the old one.
+                while running.poll() is None and len(os.listdir(folder)) < 2:
+                    time.sleep(0.001)
+                running.send_signal(ending)
+                self.assertEqual(running.wait(), -ending)
                 self.assertEqual(os.listdir(folder), ["kept.xlsx"])
                 with open(out) as file:
                     self.assertEqual(file.read(), "the workbook handed in yesterday")
