@@ -23,8 +23,24 @@ public:
     }
 
     void endRow(long line, bool cut) override {
-        const auto fields = std::span(m_fields).first(m_count);
+        const auto fields = std::span<const std::string>(m_fields).first(m_count);
         m_count = 0;
+        take(line, cut, fields);
+    }
+
+    void wholeRow(long line, std::span<const std::string_view> fields) override {
+        take(line, false, fields);
+    }
+
+    bool headerRead() const { return m_headerRead; }
+
+private:
+    class Unheard : public route::DiagnosticSink {
+    public:
+        void report(const route::Diagnostic&) override {}
+    };
+
+    template <typename Text> void take(long line, bool cut, std::span<const Text> fields) {
         if (!m_headerRead) {
             m_headerRead = true;
             m_input.header.assign(fields.begin(), fields.end());
@@ -40,20 +56,12 @@ public:
             return;
         }
         if (!cut && std::all_of(fields.begin(), fields.end(),
-                                [](const std::string& field) { return field.empty(); }))
+                                [](const Text& field) { return field.empty(); }))
             return;
         m_input.rows.add(line, cut, fields);
         if (m_names)
             m_names->push(m_input.rows.field(m_input.rows.size() - 1, m_sectionPlace));
     }
-
-    bool headerRead() const { return m_headerRead; }
-
-private:
-    class Unheard : public route::DiagnosticSink {
-    public:
-        void report(const route::Diagnostic&) override {}
-    };
 
     NetworkInput& m_input;
     NamePipe* m_names;

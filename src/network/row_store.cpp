@@ -64,7 +64,15 @@ char* RowStore::room(std::size_t bytes) {
     return m_blocks.back().get() + m_used;
 }
 
+void RowStore::add(long line, bool cut, std::span<const std::string_view> fields) {
+    addRow(line, cut, fields);
+}
+
 void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
+    addRow(line, cut, fields);
+}
+
+template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
     if (m_starts.size() == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("more than 4 294 967 295 rows");
     const auto row = static_cast<std::uint32_t>(m_starts.size());
@@ -72,11 +80,11 @@ void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
         m_lineMarks.push_back({row, line});
     m_lastLine = line;
     std::size_t bytes = mostVarintBytes;
-    for (const std::string& field : fields)
+    for (const Text& field : fields)
         bytes += mostVarintBytes + field.size();
     char* const start = room(bytes);
     char* at = putVarint(start, fields.size() * 2 + (cut ? 1 : 0));
-    for (const std::string& field : fields) {
+    for (const Text& field : fields) {
         at = putVarint(at, field.size());
         std::memcpy(at, field.data(), field.size());
         at += field.size();

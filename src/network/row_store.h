@@ -10,13 +10,14 @@
 
 // A file's rows held once and compactly: whether a field was cut and its
 // fields' texts one after another in large blocks, each text after its
-// length; its line where it does not follow the row before's. A network of millions of rows is held in about the
-// file's own size, where a string a field would take several times it.
+// length; its line where it does not follow the row before's. A network of millions of rows is held
+// in about the file's own size, where a string a field would take several times it.
 
 namespace velor::network {
 
 class RowStore {
 public:
+    void add(long line, bool cut, std::span<const std::string_view> fields);
     void add(long line, bool cut, std::span<const std::string> fields);
 
     std::size_t size() const { return m_starts.size(); }
@@ -33,10 +34,11 @@ private:
     struct Reader;
     Reader readerAt(std::size_t row) const;
     char* room(std::size_t bytes);
+    template <typename Text> void addRow(long line, bool cut, std::span<const Text> fields);
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::vector<std::uint32_t> m_blockFirstRows; // the first row each block holds
-    std::size_t m_used = 0; // in the last block
+    std::size_t m_used = 0;                      // in the last block
     std::size_t m_blockSize = 0;
     std::vector<std::uint32_t> m_starts; // a row's place in its block
     // A row's line is its number of rows after the last of these rows, the

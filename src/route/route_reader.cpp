@@ -1,5 +1,6 @@
 #include "route/route_reader.h"
 
+#include "route/plain_line.h"
 #include "route/text_encoding.h"
 
 #include <cstdlib>
@@ -40,6 +41,12 @@ bool isBlank(std::string_view line) {
 }
 
 } // namespace
+
+void RouteReader::Rows::wholeRow(long line, std::span<const std::string_view> fields) {
+    for (const std::string_view field : fields)
+        nextField().assign(field);
+    endRow(line, false);
+}
 
 RouteReader::RouteReader(Rows& rows) : m_rows(rows) {
     initParser();
@@ -106,6 +113,14 @@ void RouteReader::start(std::string_view headerLine) {
 
 void RouteReader::parseLine(std::string_view line) {
     ++m_line;
+    // Between rows libcsv holds nothing of the file: a plain line is split
+    // here.
+    if (m_awaitingRow && splitsPlainly(m_delimiter) &&
+        splitPlainLine(line, m_delimiter, largestField, m_plainFields)) {
+        if (!m_plainFields.empty())
+            m_rows.wholeRow(m_line, m_plainFields);
+        return;
+    }
     if (m_awaitingRow && !isBlank(line)) {
         m_rowStart = m_line;
         m_awaitingRow = false;

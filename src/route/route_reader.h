@@ -3,13 +3,16 @@
 #include <csv.h>
 
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A route file read as it streams in, a row at a time, by libcsv: quoted
 // fields (with delimiters, quotes and line breaks inside), CRLF line ends and a
-// UTF-8 byte-order mark. The delimiter is read from the header line: ";" if it
-// has one, else a tab if it has one, else ",". Blank lines are no rows.
+// UTF-8 byte-order mark; plain lines, most of a file, are split without it.
+// The delimiter is read from the header line: ";" if it has one, else a tab if
+// it has one, else ",". Blank lines are no rows.
 
 namespace velor::route {
 
@@ -25,6 +28,10 @@ public:
         // The row is complete: it started on line; cut says a field grew beyond
         // what a route row may hold and was cut.
         virtual void endRow(long line, bool cut) = 0;
+        // A whole row at once, from a plain line (see plain_line.h): its
+        // fields are views valid for the call. Each field through nextField()
+        // and then endRow() unless taken as they are.
+        virtual void wholeRow(long line, std::span<const std::string_view> fields);
     };
 
     explicit RouteReader(Rows& rows);
@@ -68,6 +75,8 @@ private:
     long m_rowStart = 0;             // the line the row being parsed started on
     bool m_awaitingRow = true;       // no field of the next row seen yet
     std::exception_ptr m_rowsFailed; // thrown by m_rows inside libcsv's callbacks
+    // The fields of the plain line being split, reused.
+    std::vector<std::string_view> m_plainFields;
 };
 
 } // namespace velor::route
