@@ -5,6 +5,7 @@
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "route/carry_down.h"
+#include "route/fitting_memory.h"
 #include "route/route_columns.h"
 #include "route/row_checks.h"
 #include "route/row_error.h"
@@ -246,7 +247,7 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
                                     n,           radius,
                                     correction,  texts.mounting,
                                     texts.shape, zeta};
-    figures.fitting = fittingOf(*element, fittingTexts);
+    figures.fitting = rememberedFittingOf(*element, fittingTexts);
     figures.warnings.insert(figures.warnings.end(),
                             std::make_move_iterator(figures.fitting.warnings.begin()),
                             std::make_move_iterator(figures.fitting.warnings.end()));

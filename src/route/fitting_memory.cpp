@@ -1,0 +1,105 @@
+#include "route/fitting_memory.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace velor::route {
+namespace {
+
+struct KeptSize {
+    bool given = false;
+    DuctSize size;
+
+    bool holds(const std::optional<DuctSize>& other) const {
+        if (!other)
+            return !given;
+        return given && size.round == other->round && size.a == other->a && size.b == other->b &&
+               size.first == other->first && size.second == other->second;
+    }
+    void keep(const std::optional<DuctSize>& other) {
+        given = other.has_value();
+        if (given)
+            size = *other;
+    }
+};
+
+// A fitting's inputs kept as copies, the texts one after another.
+class KeptInputs {
+public:
+    bool hold(Element element, const FittingTexts& texts) const {
+        if (!m_filled || element != m_element || !m_size.holds(texts.size) ||
+            !m_size2.holds(texts.size2))
+            return false;
+        std::size_t at = 0;
+        for (const std::string_view text : textsOf(texts)) {
+            if (m_lengths[at] != text.size() ||
+                m_texts.compare(m_starts[at], text.size(), text) != 0)
+                return false;
+            ++at;
+        }
+        return true;
+    }
+
+    void keep(Element element, const FittingTexts& texts) {
+        m_filled = true;
+        m_element = element;
+        m_size.keep(texts.size);
+        m_size2.keep(texts.size2);
+        m_texts.clear();
+        std::size_t at = 0;
+        for (const std::string_view text : textsOf(texts)) {
+            m_starts[at] = m_texts.size();
+            m_lengths[at] = text.size();
+            m_texts += text;
+            ++at;
+        }
+    }
+
+private:
+    static constexpr std::size_t textCount = 8;
+    static std::array<std::string_view, textCount> textsOf(const FittingTexts& texts) {
+        return {texts.length,     texts.angle,    texts.n,     texts.radius,
+                texts.correction, texts.mounting, texts.shape, texts.zeta};
+    }
+
+    bool m_filled = false;
+    Element m_element = Element::Duct;
+    KeptSize m_size;
+    KeptSize m_size2;
+    std::string m_texts;
+    std::array<std::size_t, textCount> m_starts{};
+    std::array<std::size_t, textCount> m_lengths{};
+};
+
+class FittingMemory {
+public:
+    Fitting of(Element element, const FittingTexts& texts) {
+        for (const Entry& entry : m_entries)
+            if (entry.inputs.hold(element, texts))
+                return entry.fitting;
+        Fitting fitting = fittingOf(element, texts); // may throw: nothing is kept
+        Entry& entry = m_entries[m_next];
+        entry.inputs.keep(element, texts);
+        entry.fitting = fitting;
+        m_next = (m_next + 1) % m_entries.size();
+        return fitting;
+    }
+
+private:
+    struct Entry {
+        KeptInputs inputs;
+        Fitting fitting;
+    };
+    std::array<Entry, 16> m_entries;
+    std::size_t m_next = 0;
+};
+
+} // namespace
+
+Fitting rememberedFittingOf(Element element, const FittingTexts& texts) {
+    thread_local FittingMemory memory;
+    return memory.of(element, texts);
+}
+
+} // namespace velor::route
