@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 // Idelchik's tees with the passage as wide as the combined section, in the
@@ -15,8 +16,16 @@
 namespace velor::network {
 namespace {
 
+// A network's tees share a few angles, and a long double's cosine is slow:
+// the last angle's is kept a thread.
 long double cosineOf(double angleDegrees) {
-    return std::cos(angleDegrees * std::numbers::pi_v<long double> / 180);
+    thread_local double lastAngle = std::numeric_limits<double>::quiet_NaN();
+    thread_local long double lastCosine = 0;
+    if (angleDegrees != lastAngle) {
+        lastCosine = std::cos(angleDegrees * std::numbers::pi_v<long double> / 180);
+        lastAngle = angleDegrees;
+    }
+    return lastCosine;
 }
 
 // G: the dividing branch's factor for its angle, size and share.
