@@ -59,7 +59,8 @@ public:
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
-        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}};
+        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, {}};
+        air.flowRead = numberOf(air.flow);
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
         // The air is in the duct's section until a transition leads it into its size2.
@@ -144,6 +145,7 @@ private:
     struct SectionAir {
         std::string flow;
         std::string_view temperature;
+        std::optional<double> flowRead; // flow read once for all the section's rows
     };
 
     // Its rows' diagnostics and warnings, and each row to the listener.
@@ -182,8 +184,10 @@ private:
                                  std::string_view ductSize, const SectionAir& air,
                                  const std::string& airSection) const {
         route::RowTexts texts = route::rowTextsOf(m_fields, m_input.columns);
-        if (!air.flow.empty())
+        if (!air.flow.empty()) {
             texts.flow = air.flow;
+            texts.flowRead = air.flowRead;
+        }
         if (texts.temperature.empty())
             texts.temperature = air.temperature;
         if (isDuct && !ductSize.empty())

@@ -205,7 +205,10 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
         throw RowError("тройник считается по расходам и сечениям ветвей: только в сети "
                        "(velor-calc network)");
     RowFigures figures;
-    std::optional<double> flow = amountIn(texts.flow, "flow", "расход в м³/ч");
+    // A flow read already needs no reading again unless it fails the row.
+    std::optional<double> flow = texts.flowRead && *texts.flowRead >= 0
+                                     ? texts.flowRead
+                                     : amountIn(texts.flow, "flow", "расход в м³/ч");
     if (flow)
         checkFlow(*flow, texts.flow, figures.warnings);
     else

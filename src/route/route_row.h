@@ -38,6 +38,9 @@ struct RowTexts {
     // of the nearest row that gives one, the section the air is in.
     std::string_view carriedFlow;
     std::string_view carriedSize;
+    // flow as the caller has read it already, when it has: the same number
+    // that reading flow gives.
+    std::optional<double> flowRead;
 };
 
 // A row's text of the input column at this place of inputColumns.
