@@ -131,14 +131,24 @@ std::string_view RowStore::field(std::size_t row, std::size_t place) const {
     return reader.next();
 }
 
-std::span<const std::string> RowStore::fields(std::size_t row,
-                                              std::vector<std::string>& into) const {
+template <typename Text>
+std::span<const Text> RowStore::fieldsInto(std::size_t row, std::vector<Text>& into) const {
     Reader reader = readerAt(row);
     if (into.size() < reader.count)
         into.resize(reader.count);
     for (std::size_t place = 0; place < reader.count; ++place)
         into[place] = reader.next();
-    return std::span(into).first(reader.count);
+    return std::span<const Text>(into).first(reader.count);
+}
+
+std::span<const std::string> RowStore::fields(std::size_t row,
+                                              std::vector<std::string>& into) const {
+    return fieldsInto(row, into);
+}
+
+std::span<const std::string_view> RowStore::fields(std::size_t row,
+                                                   std::vector<std::string_view>& into) const {
+    return fieldsInto(row, into);
 }
 
 } // namespace velor::network

@@ -29,12 +29,17 @@ public:
     // Every field of the row, copied into strings that are reused from call
     // to call: what the route's row functions take.
     std::span<const std::string> fields(std::size_t row, std::vector<std::string>& into) const;
+    // The same as views of the store, into views reused alike.
+    std::span<const std::string_view> fields(std::size_t row,
+                                             std::vector<std::string_view>& into) const;
 
 private:
     struct Reader;
     Reader readerAt(std::size_t row) const;
     char* room(std::size_t bytes);
     template <typename Text> void addRow(long line, bool cut, std::span<const Text> fields);
+    template <typename Text>
+    std::span<const Text> fieldsInto(std::size_t row, std::vector<Text>& into) const;
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::vector<std::uint32_t> m_blockFirstRows; // the first row each block holds

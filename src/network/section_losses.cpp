@@ -202,8 +202,8 @@ private:
     RowReports& m_reports;
     const TeeRows& m_tees;
     int m_part;
-    std::vector<RowWork> m_rows;       // the section's, reused
-    std::vector<std::string> m_fields; // the row's, reused
+    std::vector<RowWork> m_rows;            // the section's, reused
+    std::vector<std::string_view> m_fields; // the row's, reused
 };
 
 } // namespace

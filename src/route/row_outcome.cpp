@@ -8,20 +8,49 @@
 
 namespace velor::route {
 
-RowTexts rowTextsOf(std::span<const std::string> fields, const ColumnPlaces& columns) {
+namespace {
+
+template <typename Text>
+RowTexts textsOf(std::span<const Text> fields, const ColumnPlaces& columns) {
     RowTexts texts;
     for (std::size_t column = 0; column < std::size(inputColumns); ++column)
         columnText(texts, column) = columns.of(fields, column);
     return texts;
 }
 
-void checkRowFields(std::span<const std::string> fields, std::size_t width, bool cut) {
+template <typename Text> std::size_t givenCount(std::span<const Text> fields) {
+    std::size_t size = fields.size();
+    while (size > 0 && fields[size - 1].empty())
+        --size;
+    return size;
+}
+
+template <typename Text>
+void checkFields(std::span<const Text> fields, std::size_t width, bool cut) {
     if (cut)
         throw RowError("поле длиннее 1 МБ обрезано");
-    const std::size_t given = withoutTrailingEmpty(fields).size();
+    const std::size_t given = givenCount(fields);
     if (given > width)
         throw RowError("в строке " + std::to_string(given) + " полей, а в заголовке " +
                        std::to_string(width));
+}
+
+} // namespace
+
+RowTexts rowTextsOf(std::span<const std::string> fields, const ColumnPlaces& columns) {
+    return textsOf(fields, columns);
+}
+
+RowTexts rowTextsOf(std::span<const std::string_view> fields, const ColumnPlaces& columns) {
+    return textsOf(fields, columns);
+}
+
+void checkRowFields(std::span<const std::string> fields, std::size_t width, bool cut) {
+    checkFields(fields, width, cut);
+}
+
+void checkRowFields(std::span<const std::string_view> fields, std::size_t width, bool cut) {
+    checkFields(fields, width, cut);
 }
 
 std::string lossNotCounted(std::string_view needs) {
@@ -29,10 +58,7 @@ std::string lossNotCounted(std::string_view needs) {
 }
 
 std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> fields) {
-    std::size_t size = fields.size();
-    while (size > 0 && fields[size - 1].empty())
-        --size;
-    return fields.first(size);
+    return fields.first(givenCount(fields));
 }
 
 void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& outcome) {

@@ -31,7 +31,8 @@ struct ColumnPlaces {
     bool has(std::size_t input) const { return place[input] != absent; }
 
     // The row's text of an input column; empty when the header or the row lacks it.
-    std::string_view of(std::span<const std::string> fields, std::size_t input) const {
+    template <typename Text>
+    std::string_view of(std::span<const Text> fields, std::size_t input) const {
         const std::size_t at = place[input];
         return at < fields.size() ? std::string_view(fields[at]) : std::string_view{};
     }
@@ -74,9 +75,11 @@ std::span<const std::string> withoutTrailingEmpty(std::span<const std::string> f
 
 // A row's input columns' texts.
 RowTexts rowTextsOf(std::span<const std::string> fields, const ColumnPlaces& columns);
+RowTexts rowTextsOf(std::span<const std::string_view> fields, const ColumnPlaces& columns);
 
 // Throws RowError for a row cut for its length or longer than its header.
 void checkRowFields(std::span<const std::string> fields, std::size_t width, bool cut);
+void checkRowFields(std::span<const std::string_view> fields, std::size_t width, bool cut);
 
 // The warning of a row whose loss could not be counted for what it lacks.
 std::string lossNotCounted(std::string_view needs);
