@@ -13,6 +13,8 @@
 #include "route/written_row.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 
 namespace velor::network {
 namespace {
@@ -138,27 +140,52 @@ void writeSections(const WorkedNetwork& network, std::FILE* out) {
         heading.text(name);
     heading.end(input.lineEnd);
     table.linesDone();
-    // A block of sections at a time, its two halves' lines made on two threads.
-    constexpr std::size_t block = std::size_t{1} << 15;
-    // Each half's text on a cache line of its own: sharing one, every append
+    // The lines are made a piece of sections at a time by two threads, each
+    // claiming the next piece when it is done with its last, a block of
+    // pieces at a time; while the two make one block, this thread first
+    // writes out the block before.
+    constexpr std::size_t piece = std::size_t{1} << 10;
+    constexpr std::size_t piecesInBlock = 32;
+    constexpr std::size_t block = piece * piecesInBlock;
+    // Each piece's text on a cache line of its own: sharing one, every append
     // on one thread stalled the other.
-    struct alignas(64) Half {
+    struct alignas(64) Piece {
         std::string text;
     };
-    Half halves[2];
+    std::array<std::array<Piece, piecesInBlock>, 2> blocks;
+    const auto make = [&](std::array<Piece, piecesInBlock>& pieces, std::size_t first,
+                          std::size_t count, std::atomic<std::size_t>& claimed) {
+        for (std::size_t at = claimed++; at * piece < count; at = claimed++) {
+            pieces[at].text.clear();
+            Line line(pieces[at].text, table.format());
+            const std::size_t end = first + std::min(count, (at + 1) * piece);
+            for (std::size_t section = first + at * piece; section < end; ++section)
+                writeSection(line, network, sections[section], warningsOf(sections[section]));
+        }
+    };
+    const auto writeOut = [&table](const std::array<Piece, piecesInBlock>& pieces,
+                                   std::size_t count) {
+        for (std::size_t at = 0; at * piece < count; ++at) {
+            table.buffer() += pieces[at].text;
+            table.linesDone();
+        }
+    };
+    std::size_t madeBefore = 0; // sections of the block before, not written yet
+    std::size_t current = 0;    // the block being made
     for (std::size_t first = 0; first < sections.size(); first += block) {
         const std::size_t count = std::min(block, sections.size() - first);
-        halves[0].text.clear();
-        halves[1].text.clear();
-        splitInTwo(count, [&](int part, std::size_t from, std::size_t to) {
-            Line line(halves[part].text, table.format());
-            for (std::size_t at = first + from; at < first + to; ++at)
-                writeSection(line, network, sections[at], warningsOf(sections[at]));
-        });
-        table.buffer() += halves[0].text;
-        table.buffer() += halves[1].text;
-        table.linesDone();
+        std::atomic<std::size_t> claimed = 0;
+        const auto writeAndMake = [&] {
+            writeOut(blocks[1 - current], madeBefore);
+            make(blocks[current], first, count, claimed);
+        };
+        if (count < worthASecondThread ||
+            !alongside(writeAndMake, [&] { make(blocks[current], first, count, claimed); }))
+            writeAndMake();
+        madeBefore = count;
+        current = 1 - current;
     }
+    writeOut(blocks[1 - current], madeBefore);
     table.finish();
 }
 
