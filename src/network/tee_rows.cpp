@@ -14,6 +14,10 @@ namespace velor::network {
 namespace {} // namespace
 
 double TeeRows::dynamicPressureOf(const Section& section) const {
+    // Each section's is worked out before its rows (workOutSections) as it is
+    // here: only a section whose figures failed has none.
+    if (section.dynamicPressure)
+        return *section.dynamicPressure;
     return route::dynamicPressureOf(airOf(section, m_input, m_settings),
                                     route::velocityOf(*section.flow, section.size()->area));
 }
