@@ -112,7 +112,11 @@ void RouteReader::start(std::string_view headerLine) {
 }
 
 void RouteReader::parseLine(std::string_view line) {
-    ++m_line;
+    // A line may come in pieces, cut where the file was read in blocks: it is
+    // counted at its first.
+    if (!m_lineGoesOn)
+        ++m_line;
+    m_lineGoesOn = line.back() != '\n';
     // Between rows libcsv holds nothing of the file: a plain line is split
     // here.
     if (m_awaitingRow && splitsPlainly(m_delimiter) &&

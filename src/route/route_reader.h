@@ -73,6 +73,7 @@ private:
     bool m_cut = false;              // the row being parsed lost a part of a field
     long m_line = 0;                 // the line being parsed
     long m_rowStart = 0;             // the line the row being parsed started on
+    bool m_lineGoesOn = false;       // the last piece parsed ended within its line
     bool m_awaitingRow = true;       // no field of the next row seen yet
     std::exception_ptr m_rowsFailed; // thrown by m_rows inside libcsv's callbacks
     // The fields of the plain line being split, reused.

@@ -126,5 +126,15 @@ TEST(PlainLine, RowsKeepTheirLines) {
     EXPECT_EQ(read, expected);
 }
 
+// A file is read in blocks that cut its lines anywhere: each row keeps its
+// line wherever its line, or a line before it, was cut.
+TEST(PlainLine, RowsKeepTheirLinesWhereverTheFileIsCut) {
+    const std::string body = "1;x;2\n\r\n3;\"two\nlines\";4\n5;y\r\n7;w;8";
+    const std::vector<ReadRow> whole = rowsOf({header, body});
+    ASSERT_EQ(whole.back().line, 7);
+    for (std::size_t cut = 1; cut < body.size(); ++cut)
+        EXPECT_EQ(rowsOf({header, body.substr(0, cut), body.substr(cut)}), whole) << cut;
+}
+
 } // namespace
 } // namespace velor::route
