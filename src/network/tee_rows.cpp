@@ -11,8 +11,6 @@
 #include "route/with_comma.h"
 
 namespace velor::network {
-namespace {} // namespace
-
 double TeeRows::dynamicPressureOf(const Section& section) const {
     // Each section's is worked out before its rows (workOutSections) as it is
     // here: only a section whose figures failed has none.

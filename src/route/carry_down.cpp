@@ -5,8 +5,6 @@
 #include <optional>
 
 namespace velor::route {
-namespace {} // namespace
-
 bool isTransition(Element element) {
     switch (element) {
     case Element::InletConfusor:
