@@ -308,9 +308,11 @@ class WorkbookThatCannotBeWritten(unittest.TestCase):
                     file.write("the workbook handed in yesterday")
                 running = subprocess.Popen([VELOR_CALC, "route", route, "-o", out],
                                            stderr=subprocess.DEVNULL)
-                # Ended while the workbook is being written beside the old one.
+                # Ended while the workbook is being written beside the old one
+                # (a moment after it is begun, when the run is well under way).
                 while running.poll() is None and len(os.listdir(folder)) < 2:
                     time.sleep(0.001)
+                time.sleep(0.05)
                 running.send_signal(ending)
                 self.assertEqual(running.wait(), -ending)
                 self.assertEqual(os.listdir(folder), ["kept.xlsx"])
