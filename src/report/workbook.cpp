@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -28,14 +27,14 @@ void check(lxw_error error) {
         throw route::OutputFailure(lxw_strerror(error));
 }
 
-Workbook::Workbook(const std::string& path) : m_file(path) {
+Workbook::Workbook(const std::string& path)
+    : m_file(path), m_temporaryDirectory(route::temporaryDirectory()) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
     // The rows wait in temporary files, some 800 bytes a row: where the user
     // keeps such files, else in /tmp.
-    if (const char* directory = std::getenv("TMPDIR"); directory && *directory)
-        options.tmpdir = const_cast<char*>(directory);
+    options.tmpdir = const_cast<char*>(m_temporaryDirectory.c_str());
     m_book = workbook_new_opt(m_file.path().c_str(), &options);
     if (!m_book)
         throw route::OutputFailure("не удалось начать книгу .xlsx");

@@ -46,6 +46,7 @@ private:
     void checkSpooledRows() const;
 
     StagedFile m_file;
+    std::string m_temporaryDirectory; // where the sheets' rows wait
     lxw_workbook* m_book = nullptr;
     std::vector<lxw_worksheet*> m_sheets;
 };

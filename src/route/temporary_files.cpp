@@ -12,14 +12,21 @@ std::string temporaryDirectory() {
     return directory && *directory ? directory : "/tmp";
 }
 
-std::FILE* temporaryFile() {
-    const std::string pattern = temporaryDirectory() + "/velor-XXXXXX";
+int uniqueFile(std::string& pattern) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = mkstemp(name.data());
+    if (descriptor >= 0)
+        pattern = name.data();
+    return descriptor;
+}
+
+std::FILE* temporaryFile() {
+    std::string name = temporaryDirectory() + "/velor-XXXXXX";
+    const int descriptor = uniqueFile(name);
     if (descriptor < 0)
         return nullptr;
-    unlink(name.data());
+    unlink(name.c_str());
     std::FILE* file = fdopen(descriptor, "w+b");
     if (!file)
         close(descriptor);
