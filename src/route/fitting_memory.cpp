@@ -1,5 +1,7 @@
 #include "route/fitting_memory.h"
 
+#include "route/kept_few.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -75,14 +77,13 @@ private:
 class FittingMemory {
 public:
     Fitting of(Element element, const FittingTexts& texts) {
-        for (const Entry& entry : m_entries)
-            if (entry.inputs.hold(element, texts))
-                return entry.fitting;
+        if (const Entry* kept =
+                m_kept.find([&](const Entry& entry) { return entry.inputs.hold(element, texts); }))
+            return kept->fitting;
         Fitting fitting = fittingOf(element, texts); // may throw: nothing is kept
-        Entry& entry = m_entries[m_next];
+        Entry& entry = m_kept.oldest();
         entry.inputs.keep(element, texts);
         entry.fitting = fitting;
-        m_next = (m_next + 1) % m_entries.size();
         return fitting;
     }
 
@@ -91,8 +92,7 @@ private:
         KeptInputs inputs;
         Fitting fitting;
     };
-    std::array<Entry, 16> m_entries;
-    std::size_t m_next = 0;
+    KeptFew<Entry> m_kept;
 };
 
 } // namespace

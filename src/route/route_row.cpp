@@ -6,13 +6,13 @@
 #include "lookup/table_lookup.h"
 #include "route/carry_down.h"
 #include "route/fitting_memory.h"
+#include "route/kept_few.h"
 #include "route/route_columns.h"
 #include "route/row_checks.h"
 #include "route/row_error.h"
 #include "route/with_comma.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace velor::route {
@@ -47,13 +47,13 @@ std::optional<double> amountIn(std::string_view text, std::string_view column,
 class SizeMemory {
 public:
     const DuctSize& of(std::string_view text, std::string_view column) {
-        for (const Entry& entry : m_entries)
-            if (entry.text == text && !entry.text.empty())
-                return entry.size;
-        Entry& entry = m_entries[m_next];
-        entry.size = ductSizeOf(text, column); // may throw: the entry stays as it was
+        if (const Entry* kept = m_kept.find(
+                [text](const Entry& entry) { return entry.text == text && !entry.text.empty(); }))
+            return kept->size;
+        DuctSize size = ductSizeOf(text, column); // may throw: nothing is kept
+        Entry& entry = m_kept.oldest();
+        entry.size = std::move(size);
         entry.text.assign(text);
-        m_next = (m_next + 1) % m_entries.size();
         return entry.size;
     }
 
@@ -62,8 +62,7 @@ private:
         std::string text;
         DuctSize size;
     };
-    std::array<Entry, 16> m_entries;
-    std::size_t m_next = 0;
+    KeptFew<Entry> m_kept;
 };
 
 std::optional<DuctSize> sizeIn(std::string_view text, std::string_view column) {
