@@ -112,6 +112,29 @@ Ends endsBelow(const Section& node, const std::vector<Section>& sections,
     return ends;
 }
 
+// A branch point that cannot be balanced for a section not worked out says
+// so, once: the lowest one above the failure, not every one on its way to
+// the fan, nor one whose own path is not known (one above it says it).
+void warnOfUnbalanced(std::vector<Section>& sections, const Tree& tree,
+                      const std::vector<Figure>& worst) {
+    std::vector<bool> toldBelow(sections.size(), false);
+    for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
+        Section& node = sections[*at];
+        bool told = false;
+        for (const std::size_t child : node.children)
+            told = told || toldBelow[child];
+        if (node.children.size() >= 2 && !told) {
+            const Ends ends = endsBelow(node, sections, worst);
+            if (ends.unknown && ends.unknown != &node) {
+                node.warn("увязка в узле не выполнена: не рассчитан участок " +
+                          quoted(ends.unknown->name));
+                told = true;
+            }
+        }
+        toldBelow[*at] = told;
+    }
+}
+
 } // namespace
 
 MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
@@ -119,18 +142,15 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     sumPaths(sections, tree);
     std::vector<Figure> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
+    warnOfUnbalanced(sections, tree, worst);
     std::uint32_t fitted = 0;
     for (Section& node : sections) {
         if (node.children.size() < 2)
             continue;
         const Ends ends = endsBelow(node, sections, worst);
-        if (ends.unknown) {
-            for (const std::size_t child : node.children)
-                sections[child].warn("увязка в узле " + quoted(node.name) +
-                                     " не выполнена: не рассчитан участок " +
-                                     quoted(ends.unknown->name));
-            continue;
-        }
+        if (ends.unknown)
+            continue; // said by warnOfUnbalanced
+
         const double largestLoss = *ends.largest - *node.pathLoss;
         for (const std::size_t child : node.children) {
             Section& section = sections[child];

@@ -35,14 +35,17 @@ void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows
             else
                 sum += *sections[child].flow;
         }
-        if (givenFlow) {
+        if (unknown) {
+            // A given flow would stand for a sum that is not known: what it
+            // leaves out of the branches' figures is not known either.
+            section.failAfter("не известен расход: участок " + quoted(unknown->name) +
+                              " не рассчитан");
+        } else if (givenFlow) {
             section.flow = givenFlow;
-            if (!unknown && std::fabs(*givenFlow - sum) > flowTolerance * sum)
+            if (std::fabs(*givenFlow - sum) > flowTolerance * sum)
                 section.warn("расход " + flowText(*givenFlow) +
                              " отличается от суммы расходов ответвлений " + flowText(sum) +
                              " больше чем на 1 %");
-        } else if (unknown) {
-            section.fail("расход не известен: не известен расход участка " + quoted(unknown->name));
         } else {
             section.flow = sum;
         }

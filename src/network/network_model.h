@@ -123,6 +123,10 @@ struct Section {
     bool teePassage : 1 = false;    // a tee-pass row among its rows
     bool teeBranch : 1 = false;     // a tee-branch row
     bool main : 1 = false;
+    bool moreDucts : 1 = false; // duct rows besides ductRow: one duct in parts
+    // Its error is told where it arose: on a row of its, or on the section
+    // it follows from.
+    bool errorToldElsewhere : 1 = false;
 
 private:
     bool m_sized : 1 = false; // its size below is known
@@ -165,6 +169,12 @@ public:
     void fail(std::string why) {
         if (!failed())
             kept().error = std::move(why);
+    }
+    // Failed for what failed before it, which says so itself.
+    void failAfter(std::string why) {
+        if (!failed())
+            errorToldElsewhere = true;
+        fail(std::move(why));
     }
     void failPath(std::string why) { kept().pathError = std::move(why); }
 

@@ -87,7 +87,10 @@ void writeSection(Line table, const WorkedNetwork& network, const Section& secti
     table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
     table.figure(section.flow, flowPlaces);
     table.text(section.sizeText);
-    table.text(lengthTextOf(section, network.input));
+    if (const std::optional<double> summed = summedLengthOf(section, network.input))
+        table.figure(summed, lengthPlaces);
+    else
+        table.text(lengthTextOf(section, network.input));
     const bool worked = !section.failed();
     const auto shown = [worked](const std::optional<double>& value) {
         return worked ? value : std::nullopt;

@@ -30,6 +30,7 @@ inline constexpr std::string_view sectionColumns[] = {
 // the route's figures.
 inline constexpr int flowPlaces = 2;
 inline constexpr int zetaPlaces = 3;
+inline constexpr int lengthPlaces = 3; // a duct's lengths summed over its rows
 inline constexpr int residualPlaces = 1;
 inline constexpr int sharePlaces = 4;
 inline constexpr int diameterPlaces = 1;

@@ -27,18 +27,20 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
         [](const Diagnostic& one, const Diagnostic& other) { return one.line < other.line; });
     for (const Diagnostic& diagnostic : rows.diagnostics)
         sink.report(diagnostic);
+    // A failure is told once, where it arose: not again by the sections it
+    // leaves without their flow or path (their own columns say so).
     for (const Section& section : network.sections) {
-        const std::string& error = section.failed() ? section.error() : section.pathError();
-        if (section.warnings().empty() && error.empty())
+        if (section.failed())
+            ++summary.failedSections;
+        const bool errorTold = !section.failed() || section.errorToldElsewhere;
+        if (section.warnings().empty() && errorTold)
             continue;
         const long firstLine = network.input.rows.line(section.rows.front());
         const std::string named = "участок " + quoted(section.name) + ": ";
         for (const std::string& warning : section.warnings())
             sink.report({firstLine, Diagnostic::Kind::Warning, named + warning});
-        if (!error.empty()) {
-            ++summary.failedSections;
-            sink.report({firstLine, Diagnostic::Kind::RowFailed, named + error});
-        }
+        if (!errorTold)
+            sink.report({firstLine, Diagnostic::Kind::RowFailed, named + section.error()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/split_work.h"
+#include "route/element.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_figures_text.h"
@@ -36,10 +37,6 @@ GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
         }
     }
     return given;
-}
-
-bool isAuto(std::string_view text) {
-    return text == "auto" || text == "AUTO" || text == "Auto" || text == "авто";
 }
 
 // The smallest standard size that keeps the velocity within the limit.
@@ -77,13 +74,41 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
                  " м/с больше vmax " + displayText(limit) + " м/с");
 }
 
+// The duct row that gives the section's size: the first of its duct rows that
+// gives one. A duct in several rows (3 m, a bend, 3 m) is one size: another
+// size is another section.
+std::size_t sizingDuct(Section& section, const NetworkInput& input) {
+    constexpr std::size_t sizeColumn = route::inputColumnAt("size");
+    if (!section.moreDucts)
+        return section.ductRow;
+    std::size_t sizing = section.ductRow;
+    for (const std::size_t row : section.rows) {
+        if (!isDuctRow(input, row))
+            continue;
+        const std::string_view size = input.text(row, sizeColumn);
+        const std::string_view given = input.text(sizing, sizeColumn);
+        if (size.empty() || sameSize(size, given))
+            continue;
+        if (given.empty()) {
+            sizing = row;
+            continue;
+        }
+        section.fail("в участке " + quoted(section.name) + " два сечения, " + std::string(given) +
+                     " и " + std::string(size) + ": это два участка");
+        return none;
+    }
+    return sizing;
+}
+
 void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings,
               const SizeSeries& sizes) {
     if (section.ductRow == none)
         return;
-    const std::size_t duct = section.ductRow;
+    const std::size_t duct = sizingDuct(section, input);
+    if (duct == none)
+        return;
     const std::string_view size = input.text(duct, route::inputColumnAt("size"));
-    if (isAuto(size))
+    if (isAutoSize(size))
         return chooseSize(section, input, duct, settings, sizes);
     if (size.empty())
         return;
@@ -108,9 +133,49 @@ void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
     });
 }
 
+bool isAutoSize(std::string_view text) {
+    return text == "auto" || text == "AUTO" || text == "Auto" || text == "авто";
+}
+
+bool sameSize(std::string_view one, std::string_view other) {
+    if (one == other)
+        return true;
+    if (isAutoSize(one) || isAutoSize(other))
+        return isAutoSize(one) && isAutoSize(other);
+    try {
+        const route::DuctSize first = route::ductSizeOf(one, "size");
+        const route::DuctSize second = route::ductSizeOf(other, "size");
+        return first.round == second.round && first.a == second.a && first.b == second.b;
+    } catch (const std::exception&) {
+        return false; // its row fails on it
+    }
+}
+
+bool isDuctRow(const NetworkInput& input, std::size_t row) {
+    return route::elementNamed(input.text(row, route::inputColumnAt("element"))) ==
+           route::Element::Duct;
+}
+
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input) {
-    return section.ductRow == none ? std::string_view()
-                                   : input.text(section.ductRow, route::inputColumnAt("length"));
+    return section.ductRow == none || section.moreDucts
+               ? std::string_view()
+               : input.text(section.ductRow, route::inputColumnAt("length"));
+}
+
+std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input) {
+    if (!section.moreDucts)
+        return std::nullopt;
+    double sum = 0;
+    for (const std::size_t row : section.rows) {
+        if (!isDuctRow(input, row))
+            continue;
+        const std::optional<double> length =
+            numberOf(input.text(row, route::inputColumnAt("length")));
+        if (!length)
+            return std::nullopt; // its row fails on it
+        sum += *length;
+    }
+    return sum;
 }
 
 route::Air airOf(const Section& section, const NetworkInput& input,

@@ -4,6 +4,7 @@
 #include "network/network_model.h"
 #include "network/network_settings.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,22 @@ namespace velor::network {
 void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
                const NetworkSettings& settings, const SizeSeries& sizes);
 
-// The section's duct's length as given; empty without a duct.
+// A duct's size left to the program to choose.
+bool isAutoSize(std::string_view text);
+
+// Two sizes' texts of one size ("400x200", "400×200"), as sizes are read.
+bool sameSize(std::string_view one, std::string_view other);
+
+// Whether the row is a duct's.
+bool isDuctRow(const NetworkInput& input, std::size_t row);
+
+// The section's duct's length as given; empty without a duct, or for a duct
+// in several rows, whose length is their sum.
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input);
+
+// A duct in several rows: their lengths' sum; nothing for a duct in one row
+// (its length is as given), or where a length cannot be read.
+std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input);
 
 // The air in the section: at the temperature its duct gives, else the settings'.
 route::Air airOf(const Section& section, const NetworkInput& input,

@@ -4,6 +4,10 @@ namespace velor::network {
 
 void SectionGrouping::take(std::string_view name) {
     const std::size_t index = sectionOfRow.size();
+    // A section is named on its first row, as a flow is given: a row
+    // without a name is the row above's section's.
+    if (name.empty() && m_last != noSection)
+        name = m_lastName;
     if (name.empty()) {
         unplaced.push_back(index);
         sectionOfRow.push_back(noSection);

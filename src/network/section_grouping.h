@@ -16,7 +16,8 @@ class SectionGrouping {
 public:
     static constexpr std::uint32_t noSection = static_cast<std::uint32_t>(-1);
 
-    // The next row's section name; empty for a row without a section.
+    // The next row's section name; empty for a row that names none, which is
+    // the row above's section's, or without one before any section.
     void take(std::string_view name);
 
     std::size_t sectionCount() const { return firstRows.size(); }

@@ -19,10 +19,6 @@ namespace {
 
 using route::Diagnostic;
 
-bool isTransition(std::optional<route::Element> element) {
-    return element && route::isTransition(*element);
-}
-
 // The section's velocity and Pд, whatever its rows.
 void airOfSection(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
     const std::optional<SectionSize> size = section.size();
@@ -63,11 +59,13 @@ public:
         air.flowRead = numberOf(air.flow);
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
-        // The air is in the duct's section until a transition leads it into its size2.
-        std::string airSection(section.sizeText);
+        // The air is in the duct's section, wherever the duct's row stands,
+        // until a transition leads it into another.
+        std::string_view airSection = section.sizeText;
         double total = 0;
         bool counted = true;
         bool teeSeen = false;
+        bool ductSeen = false;
         m_rows.resize(std::max(m_rows.size(), section.rows.size()));
         for (std::size_t at = 0; at < section.rows.size(); ++at) {
             const std::size_t index = section.rows[at];
@@ -82,6 +80,12 @@ public:
                 route::elementNamed(m_input.text(index, route::inputColumnAt("element")));
             const bool tee =
                 element == route::Element::TeePass || element == route::Element::TeeBranch;
+            const bool duct = element == route::Element::Duct;
+            std::string_view size = m_input.text(index, route::inputColumnAt("size"));
+            if (duct)
+                size = section.sizeText; // as given or chosen: one for all its rows
+            else if (size.empty() && element && route::takesTheSectionAbove(*element))
+                size = airSection;
             try {
                 route::checkRowFields(m_input.rows.fields(index, m_fields), m_input.columns.width,
                                       m_input.rows.cut(index));
@@ -91,8 +95,7 @@ public:
                 if (tee)
                     work.figures = m_tees.workOut(section, index, *element, work.warnings);
                 else
-                    work.figures = rowFigures(index == section.ductRow, element, section.sizeText,
-                                              air, airSection);
+                    work.figures = rowFigures(section, element, size, air, airSection);
             } catch (const route::RowError& failure) {
                 work.error = failure.what();
             } catch (const Failure& failure) {
@@ -100,16 +103,22 @@ public:
             }
             if (!work.error.empty()) {
                 work.figures.reset();
-                section.fail("строка " + std::to_string(work.line) + ": " + work.error);
+                if (work.error == section.error())
+                    section.errorToldElsewhere = true; // the duct's row says why it has no size
+                section.failAfter("строка " + std::to_string(work.line) + ": " + work.error);
                 continue;
             }
             route::RowFigures& figures = *work.figures;
             work.warnings.insert(work.warnings.end(), figures.warnings.begin(),
                                  figures.warnings.end());
-            if (index == section.ductRow) {
-                section.frictionFactor = figures.frictionFactor;
-                section.friction = figures.friction;
-                section.frictionLoss = figures.loss;
+            if (duct) {
+                // A duct in several rows: one size, one λ and R, their R·l summed.
+                if (!ductSeen) {
+                    section.frictionFactor = figures.frictionFactor;
+                    section.friction = figures.friction;
+                }
+                section.frictionLoss = section.frictionLoss.value_or(0) + figures.loss.value_or(0);
+                ductSeen = true;
             }
             if (!figures.loss) {
                 counted = false;
@@ -122,8 +131,8 @@ public:
                 work.figures.reset();
                 work.error = tooLarge;
             }
-            if (isTransition(element))
-                airSection = m_input.text(index, route::inputColumnAt("size2"));
+            airSection = route::sectionAfter(element, size,
+                                             m_input.text(index, route::inputColumnAt("size2")));
         }
         if (!counted)
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
@@ -177,24 +186,55 @@ private:
                                      m_part});
     }
 
-    // A row as a route row, with the section's flow and temperature; the duct
-    // with the size given or chosen; a fitting without a size takes the air's
-    // section as a route row takes the one above it.
-    route::RowFigures rowFigures(bool isDuct, std::optional<route::Element> element,
-                                 std::string_view ductSize, const SectionAir& air,
-                                 const std::string& airSection) const {
+    // A row as a route row, with the section's flow and temperature, in the
+    // size it is worked out in: the duct's as given or chosen, a fitting's
+    // own or the air's section it takes.
+    route::RowFigures rowFigures(const Section& section, std::optional<route::Element> element,
+                                 std::string_view size, const SectionAir& air,
+                                 std::string_view airSection) const {
         route::RowTexts texts = route::rowTextsOf(m_fields, m_input.columns);
-        if (!air.flow.empty()) {
+        if (!texts.flow.empty())
+            checkOwnFlow(texts);
+        else if (!air.flow.empty()) {
             texts.flow = air.flow;
             texts.flowRead = air.flowRead;
         }
         if (texts.temperature.empty())
             texts.temperature = air.temperature;
-        if (isDuct && !ductSize.empty())
-            texts.size = ductSize;
-        else if (!isDuct && !isTransition(element))
-            texts.carriedSize = airSection;
+        if (element == route::Element::Duct) {
+            if (size.empty() && isAutoSize(texts.size) && section.failed())
+                throw route::RowError(section.error()); // why no size could be chosen
+            if (!size.empty())
+                texts.size = size;
+        } else if (!texts.size.empty()) {
+            checkInTheSection(section, element, texts.size, airSection);
+        } else {
+            texts.carriedSize = size;
+        }
         return route::workOut(texts, m_settings.route);
+    }
+
+    // A row's own flow, besides the section's: not a flow that none of the
+    // sums can take.
+    static void checkOwnFlow(route::RowTexts& texts) {
+        const std::optional<double> flow = route::numberIn(texts.flow, "flow", "расход в м³/ч");
+        if (!(*flow > 0))
+            throw route::RowError("flow «" + std::string(texts.flow) +
+                                  "»: расход участка должен быть больше нуля (м³/ч)");
+        texts.flowRead = flow;
+    }
+
+    // A fitting that gives its own size stands in its section's: a bend of
+    // 315 in a section of 250 is worked out in neither.
+    static void checkInTheSection(const Section& section, std::optional<route::Element> element,
+                                  std::string_view own, std::string_view airSection) {
+        if (!element || route::isTransition(*element) || airSection.empty() ||
+            sameSize(own, airSection))
+            return;
+        throw route::RowError("size «" + std::string(own) + "», а сечение участка " +
+                              quoted(section.name) + " здесь — " + std::string(airSection) +
+                              ": фасонная часть стоит в сечении участка; уберите size или "
+                              "выделите её в отдельный участок");
     }
 
     const NetworkInput& m_input;
@@ -242,6 +282,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
         }
     }
     warnOfBranchesWithoutTees(sections);
+    warnOfPassagesOfAnotherSize(sections, input);
 }
 
 } // namespace velor::network

@@ -27,7 +27,11 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
     if (const std::optional<double> flow = numberOf(input.text(index, flowColumn))) {
-        if (!givenFlow)
+        // The row fails on it by itself; no sum takes it.
+        if (!(*flow > 0))
+            section.failAfter("строка " + std::to_string(input.rows.line(index)) +
+                              ": расход должен быть больше нуля");
+        else if (!givenFlow)
             givenFlow = flow;
         else if (*givenFlow != *flow)
             section.fail("строки участка дают разные расходы: " + displayText(*givenFlow) + " и " +
@@ -41,9 +45,7 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
         if (section.ductRow == none)
             section.ductRow = index;
         else
-            section.fail("в участке два воздуховода (duct): строки " +
-                         std::to_string(input.rows.line(section.ductRow)) + " и " +
-                         std::to_string(input.rows.line(index)));
+            section.moreDucts = true;
     }
 }
 

@@ -5,10 +5,14 @@
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "network/section_ducts.h"
+#include "route/carry_down.h"
 #include "route/route_columns.h"
 #include "route/row_checks.h"
 #include "route/row_error.h"
 #include "route/with_comma.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velor::network {
 double TeeRows::dynamicPressureOf(const Section& section) const {
@@ -26,6 +30,14 @@ TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input
     for (const Section& section : sections)
         if (section.parent != none && section.teePassage)
             ++m_passages[section.parent];
+}
+
+std::string_view TeeRows::angleTextOf(const Section& branch) const {
+    for (const std::size_t row : branch.rows)
+        if (route::elementNamed(m_input.text(row, route::inputColumnAt("element"))) ==
+            route::Element::TeeBranch)
+            return m_input.text(row, route::inputColumnAt("angle"));
+    return {};
 }
 
 route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, route::Element tee,
@@ -59,13 +71,21 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
             throw RowError("тройник не посчитать: не известны расход или сечение участка " +
                            quoted(known ? known->name : combined.name));
 
-    double angle = 90;
-    if (const std::string_view text = m_input.text(row, route::inputColumnAt("angle"));
-        !text.empty()) {
-        angle = *route::numberIn(text, "angle", "угол в градусах");
-        route::checkInTable("angle", route::WithComma(text), teeAngles,
-                            "угол ответвления к проходу, град.", warnings);
+    // One tee, one angle: the branch's, which the passage takes.
+    const std::string_view angleText = angleTextOf(*branch);
+    const double angle =
+        angleText.empty() ? 90 : *route::numberIn(angleText, "angle", "угол в градусах");
+    if (passage) {
+        const std::string_view own = m_input.text(row, route::inputColumnAt("angle"));
+        const std::optional<double> ownAngle = route::numberIn(own, "angle", "угол в градусах");
+        if (ownAngle && *ownAngle != angle)
+            throw RowError("это один тройник: угол прохода " + std::string(own) +
+                           ", а ответвления " + quoted(branch->name) + " " +
+                           (angleText.empty() ? std::string("90") : std::string(angleText)));
     }
+    if (!angleText.empty())
+        route::checkInTable("angle", route::WithComma(angleText), teeAngles,
+                            "угол ответвления к проходу, град.", warnings);
     const double share =
         passage ? storedAsDouble(quotient(static_cast<long double>(*combined.flow) - *section.flow,
                                           *combined.flow))
@@ -74,10 +94,6 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
         quotient(branch->size()->area, static_cast<long double>(combined.size()->area)));
     const double coefficient = teeCoefficient(
         m_settings.system, passage ? TeeWay::Passage : TeeWay::Branch, {share, areaRatio, angle});
-    if (coefficient < 0)
-        warnings.push_back(
-            "К.М.С. тройника отрицательный (K = " + displayText(roundedTo(coefficient, 4)) +
-            "): воздух в нём восстанавливает давление");
 
     route::RowFigures figures;
     figures.flow = section.flow;
@@ -111,6 +127,36 @@ void warnOfBranchesWithoutTees(std::vector<Section>& sections) {
                 sections[child].warn("в узле " + quoted(node.name) +
                                      " у этого участка нет тройника: его потери "
                                      "не учтены");
+    }
+}
+
+} // namespace velor::network
+
+namespace velor::network {
+
+void warnOfPassagesOfAnotherSize(std::vector<Section>& sections, const NetworkInput& input) {
+    constexpr double sameAreaWithin = 0.1; // of the combined section's
+    for (Section& passage : sections) {
+        if (!passage.teePassage || passage.parent == none)
+            continue;
+        const std::optional<SectionSize> own = passage.size();
+        const std::optional<SectionSize> combined = sections[passage.parent].size();
+        if (!own || !combined ||
+            std::fabs(own->area - combined->area) <= sameAreaWithin * combined->area)
+            continue;
+        const bool transition =
+            std::any_of(passage.rows.begin(), passage.rows.end(), [&input](std::uint32_t row) {
+                const std::optional<route::Element> element =
+                    route::elementNamed(input.text(row, route::inputColumnAt("element")));
+                return element && route::isTransition(*element);
+            });
+        if (transition)
+            continue;
+        const bool narrower = own->area < combined->area;
+        passage.warn(std::string("сечение прохода ") + (narrower ? "меньше" : "больше") +
+                     " сборного участка " + quoted(sections[passage.parent].name) +
+                     ", а перехода нет: потери на " + (narrower ? "сужение" : "расширение") +
+                     " не учтены");
     }
 }
 

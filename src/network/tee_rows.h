@@ -25,6 +25,10 @@ public:
                               std::vector<std::string>& warnings) const;
 
 private:
+    // The angle of the branch's tee as its tee-branch row gives it; empty
+    // for 90°, or where it has none.
+    std::string_view angleTextOf(const Section& branch) const;
+
     // Pд of a section with its flow and size known.
     double dynamicPressureOf(const Section& section) const;
 
@@ -37,5 +41,10 @@ private:
 // A branch point none of whose children has a tee row, or a child of one
 // without its tee: their losses are missing.
 void warnOfBranchesWithoutTees(std::vector<Section>& sections);
+
+// A passage whose area differs from its combined section's by more than a
+// tenth, with no transition of its own: the passage's formulas take the two
+// as one, and the narrowing (or widening) costs nothing in them.
+void warnOfPassagesOfAnotherSize(std::vector<Section>& sections, const NetworkInput& input);
 
 } // namespace velor::network

@@ -71,7 +71,9 @@ public:
         figure(2, shownOrNone(section.flow, network::flowPlaces), asIs);
         text(3, section.sizeText, true);
         const std::string_view lengthText = network::lengthTextOf(section, whole.input);
-        if (const std::optional<double> length = network::numberOf(lengthText))
+        if (const std::optional<double> summed = network::summedLengthOf(section, whole.input))
+            figure(4, shownOrNone(summed, network::lengthPlaces), asIs);
+        else if (const std::optional<double> length = network::numberOf(lengthText))
             figure(4, *length, asIs);
         else
             text(4, lengthText);

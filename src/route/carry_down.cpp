@@ -1,9 +1,5 @@
 #include "route/carry_down.h"
 
-#include "route/element.h"
-
-#include <optional>
-
 namespace velor::route {
 bool isTransition(Element element) {
     switch (element) {
@@ -19,8 +15,16 @@ bool isTransition(Element element) {
 }
 
 bool takesTheSectionAbove(Element element) {
-    return element == Element::Bend || element == Element::Elbow || element == Element::ZElbow ||
-           element == Element::Other || element == Element::Device;
+    return element != Element::TeePass && element != Element::TeeBranch;
+}
+
+std::string_view sectionAfter(std::optional<Element> element, std::string_view size,
+                              std::string_view size2) {
+    if (!element || !isTransition(*element))
+        return size;
+    if (!size2.empty())
+        return size2;
+    return *element == Element::InletConfusor ? size : std::string_view();
 }
 
 void CarryDown::next(std::string_view element, std::string_view ownFlow, std::string_view ownSize,
@@ -33,18 +37,12 @@ void CarryDown::next(std::string_view element, std::string_view ownFlow, std::st
         m_flow.assign(ownFlow);
 
     const std::optional<Element> known = elementNamed(element);
-    if (known && isTransition(*known)) {
-        m_section.assign(ownSize2);
-        return;
-    }
-    if (!ownSize.empty()) {
-        m_section.assign(ownSize);
-        return;
-    }
-    if (known && takesTheSectionAbove(*known))
+    if (ownSize.empty() && known && takesTheSectionAbove(*known))
         size = m_section;
-    else
-        m_section.clear(); // a row without a section of its own: the air's is not known after it
+    // A row of no known element has no section of its own but the one it gives.
+    const std::string_view after =
+        known ? sectionAfter(known, ownSize.empty() ? size : ownSize, ownSize2) : ownSize;
+    m_section.assign(after);
 }
 
 } // namespace velor::route

@@ -2,24 +2,33 @@
 
 #include "route/element.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Designers fill a section's flow and size on its first row only: the rows
-// after it take them, as the file is read. A row without a flow takes the
-// flow of the nearest row above that gives one; a bend, an elbow, a Z-shaped
-// elbow, `other` or a device without a size takes the section the air is in
-// after the row above (a transition's size2, any other row's size, given or
-// taken).
+// after it take them. A row without a flow takes the flow of the nearest row
+// above that gives one; a row without a size is in the section the air is in
+// after the row above: a transition's size2, any other row's size, given or
+// taken. A network's section starts in its duct's size, wherever the duct
+// row stands, and the rows of a route as the file goes. One rule for both.
 
 namespace velor::route {
 
-// The fittings that take the section above when they give none: a
-// transition's sections are its own, and a duct's length needs its own.
-bool takesTheSectionAbove(Element element);
-
 // A transition leads the air from its size into its size2.
 bool isTransition(Element element);
+
+// Whether a row of this element without a size of its own is in the section
+// of the air above: every element but a tee, whose sections are its
+// network's.
+bool takesTheSectionAbove(Element element);
+
+// The section the air leaves a row in, from the row's size (its own or the
+// one it took) and its size2: a transition's size2, an inlet confusor
+// without one the duct it leads into (its size), a transition's unknown
+// otherwise; any other row's size.
+std::string_view sectionAfter(std::optional<Element> element, std::string_view size,
+                              std::string_view size2);
 
 class CarryDown {
 public:

@@ -91,6 +91,15 @@ const DuctSize* referenceSection(const FittingTexts& texts) {
     return &*texts.size;
 }
 
+// A bend, an elbow, a Z-shaped elbow, other or a device that gives its shape
+// or C describes a section of its own.
+bool givesItsOwnSection(Element element, const RowTexts& texts) {
+    const bool directionOrGiven = element == Element::Bend || element == Element::Elbow ||
+                                  element == Element::ZElbow || element == Element::Other ||
+                                  element == Element::Device;
+    return directionOrGiven && !(texts.shape.empty() && texts.correction.empty());
+}
+
 // shape must agree with a size the row gives.
 void checkShape(std::string_view shape, const std::optional<DuctSize>& size,
                 std::string_view sizeText) {
@@ -106,6 +115,8 @@ void checkShape(std::string_view shape, const std::optional<DuctSize>& size,
 void workOutDuct(const RowTexts& texts, const Settings& settings, std::optional<double> flow,
                  const std::optional<DuctSize>& size, RowFigures& figures) {
     const std::optional<double> length = amountIn(texts.length, "length", "длина в м");
+    if (length)
+        checkLength(*length, texts.length, figures.warnings);
     std::string lacking;
     for (const auto& [given, name] :
          {std::pair{flow.has_value(), "flow"}, std::pair{size.has_value(), "size"},
@@ -146,6 +157,7 @@ void workOutDevice(const RowTexts& texts, const Settings& settings, std::optiona
     const std::optional<double> dp = amountIn(texts.dp, "dp", "перепад давления в Па");
     if (!dp)
         throw RowError("не хватает данных: для device нужен dp (Па)");
+    checkPressureDrop(*dp, texts.dp, figures.warnings);
     figures.loss = *dp;
     if (!flow || !section)
         return;
@@ -213,8 +225,23 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     else
         flow = amountIn(texts.carriedFlow, "flow", "расход в м³/ч");
     figures.flow = flow;
+    if (!texts.size2.empty() && !isTransition(*element))
+        throw RowError("size2 «" + std::string(texts.size2) +
+                       "»: size2 задаётся только у переходов (confusor, diffuser, contraction, "
+                       "expansion, inlet-confusor); сечение этого элемента — size");
     std::optional<DuctSize> size = ownSizeIn(texts.size, "size", figures.warnings);
-    checkShape(texts.shape, size, texts.size);
+    // The section of the air above stands in for the row's own. Where a
+    // bend, an elbow, other or a device says what its section is (shape, C)
+    // it gives the velocity only.
+    std::optional<DuctSize> velocitySection;
+    if (!size && takesTheSectionAbove(*element)) {
+        std::optional<DuctSize> carried = sizeIn(texts.carriedSize, "size");
+        if (givesItsOwnSection(*element, texts))
+            velocitySection = std::move(carried);
+        else
+            size = std::move(carried);
+    }
+    checkShape(texts.shape, size, texts.size.empty() ? texts.carriedSize : texts.size);
     if (*element == Element::Duct) {
         workOutDuct(texts, settings, flow, size, figures);
         checkVelocity(*figures.velocity, figures.warnings);
@@ -223,16 +250,8 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
 
     for (const NumberColumn& column : fittingNumbers)
         numberIn(texts.*column.text, column.name, column.holds);
-    // The section of the air above stands in for the row's own; where the row
-    // says what its section is (shape, C) it gives the velocity only.
-    std::optional<DuctSize> velocitySection;
-    if (!size && takesTheSectionAbove(*element)) {
-        std::optional<DuctSize> carried = sizeIn(texts.carriedSize, "size");
-        if (texts.shape.empty() && texts.correction.empty())
-            size = std::move(carried);
-        else
-            velocitySection = std::move(carried);
-    }
+    if (const std::optional<double> zeta = numberIn(texts.zeta, "zeta", "К.М.С."))
+        checkZeta(*zeta, texts.zeta, figures.warnings);
     if (*element == Element::Device) {
         workOutDevice(texts, settings, flow, size ? size : velocitySection, figures);
         return figures;

@@ -9,9 +9,13 @@
 namespace velor::route {
 namespace {
 
-constexpr double smallestFlow = 1;      // m³/h
-constexpr double smallestSide = 0.05;   // m
-constexpr double largestSide = 5;       // m
+constexpr double smallestFlow = 1;    // m³/h
+constexpr double smallestSide = 0.05; // m
+constexpr double largestSide = 5;     // m
+constexpr double longestDuct = 100;   // m
+constexpr double smallestDrop = 1;    // Pa
+constexpr double largestDrop = 5000;  // Pa
+constexpr double largestZeta = 30;
 constexpr double slowestVelocity = 0.1; // m/s
 constexpr double fastestVelocity = 40;  // m/s
 
@@ -43,6 +47,30 @@ void checkSize(const DuctSize& size, std::string_view text, std::string_view col
                            " мм: сторона меньше 50 мм; сечение задаётся в мм, а не в см или м");
     else if (larger > largestSide)
         warnings.push_back(seen + " мм: сторона больше 5000 мм; сечение задаётся в мм");
+}
+
+void checkLength(double length, std::string_view text, Warnings& warnings) {
+    if (length > longestDuct)
+        warnings.push_back("length = " + std::string(text) +
+                           ": участок длиннее 100 м; длина задаётся в м, а не в см или мм");
+}
+
+void checkPressureDrop(double dp, std::string_view text, Warnings& warnings) {
+    if (dp < smallestDrop)
+        warnings.push_back("dp = " + std::string(text) +
+                           " меньше 1 Па: перепад давления задаётся в Па, а не в кПа");
+    else if (dp > largestDrop)
+        warnings.push_back("dp = " + std::string(text) +
+                           " больше 5000 Па: перепад давления задаётся в Па");
+}
+
+void checkZeta(double zeta, std::string_view text, Warnings& warnings) {
+    if (zeta > largestZeta)
+        warnings.push_back("zeta = " + std::string(text) +
+                           " больше 30: К.М.С. задаётся числом, а не в процентах");
+    else if (zeta < 0)
+        warnings.push_back("zeta = " + std::string(text) +
+                           " отрицательный: сопротивление не добавляет давления; проверьте знак");
 }
 
 void checkVelocity(double velocity, Warnings& warnings) {

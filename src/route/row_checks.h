@@ -21,6 +21,12 @@ void checkFlow(double flow, std::string_view text, Warnings& warnings);
 // A side or diameter below 50 mm or above 5000 mm.
 void checkSize(const DuctSize& size, std::string_view text, std::string_view column,
                Warnings& warnings);
+// A duct longer than 100 m: a length in cm or mm.
+void checkLength(double length, std::string_view text, Warnings& warnings);
+// A device's pressure drop below 1 Pa (kPa for Pa) or above 5000 Pa.
+void checkPressureDrop(double dp, std::string_view text, Warnings& warnings);
+// A typed ζ above 30 (a percentage) or below zero.
+void checkZeta(double zeta, std::string_view text, Warnings& warnings);
 // A velocity above 40 m/s, or one below 0,1 m/s that is not zero.
 void checkVelocity(double velocity, Warnings& warnings);
 

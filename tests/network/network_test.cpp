@@ -1,4 +1,6 @@
 #include "network/network_run.h"
+#include "network/section_ducts.h"
+#include "network/tee.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +103,7 @@ TEST(NetworkFlows, AGivenFlowStandsWithAWordWhenItDisagrees) {
 TEST(NetworkFlows, AnEndWithoutAFlowFailsAndSoDoesWhatItFeeds) {
     const Ran ran = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nB;F;duct;1000;200;0\n");
     EXPECT_EQ(ran.section("A").error(), "у конечного участка нужен расход (flow)");
-    EXPECT_EQ(ran.section("F").error(), "расход не известен: не известен расход участка «A»");
+    EXPECT_EQ(ran.section("F").error(), "не известен расход: участок «A» не рассчитан");
     // B is worked out; only its path runs through the fan's section.
     EXPECT_FALSE(ran.section("B").failed());
     EXPECT_TRUE(ran.section("B").loss);
@@ -121,21 +123,26 @@ TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
               "участок «B» не рассчитан: строки участка называют разные предыдущие участки: «F» "
               "и «A»");
     EXPECT_TRUE(other.warnings.empty());
+    // Two duct rows of one size are one duct in parts.
     const Ran twoDucts = run(header + "F;;duct;100;200;1\nF;;duct;;200;2\n");
-    EXPECT_EQ(twoDucts.section("F").error(), "в участке два воздуховода (duct): строки 2 и 3");
+    EXPECT_FALSE(twoDucts.section("F").failed()) << twoDucts.section("F").error();
 }
 
 // A section's rows are its own wherever they stand: after one another, apart
-// with another section's rows between, or with a row of no section between.
+// with another section's rows between; a row that names no section is the
+// one above's.
 TEST(NetworkSections, RowsApartStillFormTheirSectionInTheirOrder) {
     struct Case {
         std::string rows;
         std::vector<std::uint32_t> fanRows;
+        double fanLoss;
     };
     const Case cases[] = {
-        {"F;;duct;;200;0\nF;;device;;;;;;100\nA;F;duct;500;200;0\n", {0, 1}},
-        {"F;;duct;;200;0\nA;F;duct;500;200;0\nF;;device;;;;;;100\n", {0, 2}},
-        {"F;;duct;;200;0\n;;device;;;;;;7\nF;;device;;;;;;100\nA;F;duct;500;200;0\n", {0, 2}},
+        {"F;;duct;;200;0\nF;;device;;;;;;100\nA;F;duct;500;200;0\n", {0, 1}, 100},
+        {"F;;duct;;200;0\nA;F;duct;500;200;0\nF;;device;;;;;;100\n", {0, 2}, 100},
+        {"F;;duct;;200;0\n;;device;;;;;;7\nF;;device;;;;;;100\nA;F;duct;500;200;0\n",
+         {0, 1, 2},
+         107},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.rows);
@@ -144,7 +151,7 @@ TEST(NetworkSections, RowsApartStillFormTheirSectionInTheirOrder) {
         const Section& fan = ran.section("F");
         EXPECT_EQ(std::vector<std::uint32_t>(fan.rows.begin(), fan.rows.end()), row.fanRows);
         ASSERT_TRUE(fan.loss);
-        EXPECT_DOUBLE_EQ(*fan.loss, 100);
+        EXPECT_DOUBLE_EQ(*fan.loss, row.fanLoss);
         EXPECT_EQ(ran.section("A").rows.size(), 1u);
     }
 }
@@ -315,6 +322,158 @@ INSTANTIATE_TEST_SUITE_P(
                     NotATreeCase{"UnknownParent", "F;;duct;1;100;1\nA;X;duct;1;100;1\n",
                                  "участок «A»: предыдущий участок «X» не найден"}),
     caseName);
+
+// The slips an engineer makes in a sheet, and the ways of writing one: each
+// row the section F (Ø200, 0 m) feeding what the case gives.
+struct SlipCase {
+    const char* name;
+    std::string rows;
+    const char* section; // whose figures tell
+    const char* error;   // its error, or a row's
+    const char* warning; // among its or its rows' warnings
+};
+std::ostream& operator<<(std::ostream& out, const SlipCase& row) {
+    return out << row.name;
+}
+
+class Slip : public testing::TestWithParam<SlipCase> {};
+
+TEST_P(Slip, IsToldOnItsSection) {
+    const SlipCase& slip = GetParam();
+    const Ran ran = run(header + "F;;duct;;200;0\n" + slip.rows);
+    ASSERT_TRUE(ran.network);
+    const Section& section = ran.section(slip.section);
+    if (*slip.error) {
+        EXPECT_NE(section.error().find(slip.error), std::string::npos) << section.error();
+        // Told where it arose: by the section, or by a row or section it follows from.
+        if (!section.errorToldElsewhere) {
+            EXPECT_TRUE(ran.diagnostics.said(slip.error));
+        }
+    } else {
+        EXPECT_FALSE(section.failed()) << section.error();
+    }
+    if (*slip.warning) {
+        std::string warnings;
+        for (const std::string& warning : section.warnings())
+            warnings += warning + "\n";
+        for (const std::string& warning : section.rowWarnings())
+            warnings += warning + "\n";
+        EXPECT_NE(warnings.find(slip.warning), std::string::npos) << warnings;
+        EXPECT_TRUE(ran.diagnostics.said(slip.warning));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitsAndStrayColumns, Slip,
+    testing::Values(
+        SlipCase{"LengthInCentimetres", "A;F;duct;500;200;250\n", "A", "",
+                 "length = 250: участок длиннее 100 м; длина задаётся в м"},
+        SlipCase{"PressureDropInKilopascals", "A;F;duct;500;200;1\nA;;device;;;;;;0,3\n", "A", "",
+                 "dp = 0,3 меньше 1 Па: перепад давления задаётся в Па, а не в кПа"},
+        SlipCase{"PressureDropAboveAFan", "A;F;duct;500;200;1\nA;;device;;;;;;6000\n", "A", "",
+                 "dp = 6000 больше 5000 Па"},
+        SlipCase{"ZetaAsAPercentage", "A;F;duct;500;200;1\nA;;other;;;;;250\n", "A", "",
+                 "zeta = 250 больше 30: К.М.С. задаётся числом, а не в процентах"},
+        SlipCase{"NegativeZeta", "A;F;duct;500;200;1\nA;;other;;;;;-0,5\n", "A", "",
+                 "zeta = -0,5 отрицательный"},
+        SlipCase{"BendOfAnotherSize", "A;F;duct;500;250;1\nA;;bend;;315;;90\n", "A",
+                 "size «315», а сечение участка «A» здесь — 250", ""},
+        SlipCase{"BendInItsSectionsSizeWrittenOtherwise",
+                 "A;F;duct;500;400x200;1\nA;;elbow;;400х200;;90\n", "A", "", ""},
+        SlipCase{"NegativeFlowFailsItsRowAndWhatItFeeds",
+                 "A;F;duct;-400;200;1\nB;F;duct;500;200;1\n", "F",
+                 "не известен расход: участок «A» не рассчитан", ""},
+        SlipCase{"ZeroFlow", "A;F;duct;0;200;1\n", "A", "расход должен быть больше нуля", ""},
+        SlipCase{"PassageNarrowerThanItsCombinedSection",
+                 "C;F;duct;;300x300;1\nB;C;tee-branch\nB;;duct;500;200;1\n"
+                 "P;C;tee-pass\nP;;duct;1500;300x200;1\n",
+                 "P", "",
+                 "сечение прохода меньше сборного участка «C», а перехода нет: потери на сужение "
+                 "не учтены"},
+        SlipCase{"AutoSizeThatCannotBeMet", "A;F;duct;500000;auto;1\n", "A",
+                 "размер auto: ни один стандартный размер не подходит", ""}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOfWritingASection, Slip,
+    testing::Values(SlipCase{"SectionNamedOnItsFirstRowOnly",
+                             "A;F;duct;500;200;1\n;;device;;;;;;7\n", "A", "", ""},
+                    SlipCase{"DuctInTwoRowsOfOneSize",
+                             "A;F;duct;500;200;3\nA;;elbow;;;;90\nA;;duct;;;3\n", "A", "", ""},
+                    SlipCase{"DuctInTwoSizes", "A;F;duct;500;500x300;3\nA;;duct;;400x300;3\n", "A",
+                             "в участке «A» два сечения, 500x300 и 400x300: это два участка", ""}),
+    caseName);
+
+TEST(NetworkSections, FittingsBeforeTheDuctTakeItsSize) {
+    // An exhaust section starts at its hood, before its duct's row; the
+    // bend after the duct takes its size as well.
+    const Ran ran = run("section;parent;element;flow;size;length;angle;n\nF;;duct;;200;0\n"
+                        "A;F;inlet-confusor;;;;30;0,1\nA;;duct;500;200;2\nA;;bend;;;;90;1\n",
+                        System::Exhaust);
+    ASSERT_TRUE(ran.network);
+    EXPECT_FALSE(ran.section("A").failed()) << ran.section("A").error();
+    EXPECT_TRUE(ran.section("A").main);
+    for (const KeptRows::Kept& row : ran.rows.rows)
+        EXPECT_TRUE(row.error.empty() && row.warnings.empty())
+            << row.error << (row.warnings.empty() ? "" : row.warnings.front());
+}
+
+TEST(NetworkSections, ARowWithoutItsSectionBelongsToTheOneAbove) {
+    const Ran ran = run(header + "F;;duct;;200;0\n;;device;;;;;;7\nA;F;duct;500;200;0\n"
+                                 ";;device;;;;;;3\n");
+    EXPECT_DOUBLE_EQ(*ran.section("F").loss, 7);
+    EXPECT_DOUBLE_EQ(*ran.section("A").loss, 3);
+    EXPECT_EQ(ran.section("A").rows.size(), 2u);
+}
+
+TEST(NetworkSections, ADuctInSeveralRowsAddsItsLengthsAndFriction) {
+    const Ran one = run(header + "F;;duct;500;200;6\n");
+    const Ran parts = run(header + "F;;duct;500;200;2\nF;;elbow;;;;90\nF;;duct;;;4\n");
+    EXPECT_NEAR(*parts.section("F").frictionLoss, *one.section("F").frictionLoss, 1e-9);
+    EXPECT_EQ(summedLengthOf(parts.section("F"), parts.network->input), 6);
+    EXPECT_DOUBLE_EQ(*parts.section("F").friction, *one.section("F").friction);
+}
+
+TEST(NetworkTees, ThePassageTakesItsBranchsAngle) {
+    // Exhaust: combined Ø400 3000 m³/h, branch Ø250 1000 at 45°, passage Ø400 2000.
+    const std::string tree = "C;;duct;;400;0\nB;C;tee-branch;;;;45\nB;;duct;1000;250;0\n"
+                             "P;C;tee-pass\nP;;duct;2000;400;0\n";
+    const Ran ran = run(header + tree, System::Exhaust);
+    const double combinedPressure = *ran.section("C").dynamicPressure;
+    const double share = 1000.0 / 3000.0; // the branch's, for either side
+    const double areaRatio = (0.25 * 0.25) / (0.4 * 0.4);
+    EXPECT_NEAR(*ran.section("P").localLoss(),
+                teeCoefficient(System::Exhaust, TeeWay::Passage, {share, areaRatio, 45}) *
+                    combinedPressure,
+                1e-6);
+    const Ran disagreeing = run(header + "C;;duct;;400;0\nB;C;tee-branch;;;;45\n"
+                                         "B;;duct;1000;250;0\nP;C;tee-pass;;;;90\n"
+                                         "P;;duct;2000;400;0\n");
+    EXPECT_TRUE(
+        disagreeing.diagnostics.said("это один тройник: угол прохода 90, а ответвления «B» 45"));
+    // Pressure regained in a tee is physics, not a slip.
+    EXPECT_FALSE(ran.diagnostics.said("отрицательный"));
+}
+
+TEST(NetworkNoise, OneFailureIsToldOnceWhereItLeavesABranchPointUnbalanced) {
+    // A1 fails on its elbow without a size anywhere; A, F and their other
+    // children are told nothing more than that once.
+    const Ran ran =
+        run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nA1;A;duct;100;200;0\n"
+                     "A1;;elbow;;;;;;;;rect\nA2;A;duct;100;200;0\nB;F;duct;100;200;0\n");
+    EXPECT_TRUE(ran.section("A1").failed());
+    std::size_t told = 0;
+    for (const std::string& text : ran.diagnostics.texts)
+        told += text.find("увязка") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    EXPECT_TRUE(ran.diagnostics.said("участок «A»: увязка в узле не выполнена: не рассчитан "
+                                     "участок «A1»"));
+    // Failures that follow from another are in their own columns, not told again.
+    const Ran flows = run(header + "F;;duct;;200;0\nA;F;duct;;200;0\nA1;A;duct;-1;200;0\n"
+                                   "A2;A;duct;100;200;0\nB;F;duct;100;200;0\n");
+    EXPECT_TRUE(flows.section("F").failed());
+    EXPECT_FALSE(flows.diagnostics.said("не известен расход"));
+}
 
 } // namespace
 } // namespace velor::network

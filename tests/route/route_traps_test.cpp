@@ -62,10 +62,37 @@ INSTANTIATE_TEST_SUITE_P(
         // A C of the row's own stays; the carried section gives the velocity only.
         TrapCase{"TypedCKeepsItsCoefficient", "duct;1200;400x200;;5\nelbow;;;;;90;;;1\n", "1,2",
                  "12,5", "", "", cli::AllWorkedOut},
+        // A duct without its size stays in the section above: 3,5 m of Ø200
+        // at 1200 m³/h lose as the 5 m above do, per metre.
+        TrapCase{"DuctTakesTheSizeAbove", "duct;1200;200;;5\nbend;;;;;90;1\nduct;;;;3,5\n", "",
+                 "23,02", "", "", cli::AllWorkedOut},
+        // A confusor given its angle and n only enters in the section above.
+        TrapCase{"TransitionEntersInTheSizeAbove", "duct;1200;200;;5\nconfusor;;;;;30;1\n", "0,1",
+                 "6,75", "", "", cli::AllWorkedOut},
         TrapCase{"NoFlowAnywhere", "bend;;200;;;90;1\n", "0,21", "", "",
                  "потери не посчитаны: нет flow", cli::SomeRowsNotWorkedOut},
         TrapCase{"NoSectionAnywhere", "bend;1200;;;;90;1\n", "0,21", "", "",
                  "потери не посчитаны: нет size", cli::SomeRowsNotWorkedOut}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipsOfUnitsAndColumns, Trap,
+    testing::Values(
+        TrapCase{"Size2OnABend", "bend;1200;315;200;;90;1\n", "", "",
+                 "size2 «200»: size2 задаётся только у переходов (confusor, diffuser, contraction, "
+                 "expansion, inlet-confusor); сечение этого элемента — size",
+                 "", cli::SomeRowsNotWorkedOut},
+        TrapCase{"Size2OnADuct", "duct;1200;315;200;5\n", "", "",
+                 "size2 «200»: size2 задаётся только у переходов (confusor, diffuser, contraction, "
+                 "expansion, inlet-confusor); сечение этого элемента — size",
+                 "", cli::SomeRowsNotWorkedOut},
+        // 1200 m³/h in Ø200 lose 6,578 Pa a metre: 250 m of it are 1644,6 Pa.
+        TrapCase{"LengthInCentimetres", "duct;1200;200;;250\n", "", "1644,39", "",
+                 "length = 250: участок длиннее 100 м; длина задаётся в м, а не в см или мм",
+                 cli::AllWorkedOut},
+        TrapCase{"ZetaAsAPercentage", "other;1200;200;;;;;;;;250\n", "250", "16886,86", "",
+                 "zeta = 250 больше 30: К.М.С. задаётся числом, а не в процентах",
+                 cli::AllWorkedOut}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,9 +191,10 @@ TEST(Trap, TheSummaryCountsEachKind) {
                                            "contraction;;;;;;0,5\nbend;;;;;90;1\n");
     EXPECT_EQ(ran.summary.rows, 5);
     EXPECT_EQ(ran.summary.failed, 1);
-    // The contraction gives no section, so neither it nor the bend after it has one.
-    EXPECT_EQ(ran.summary.notCounted, 2);
-    EXPECT_EQ(ran.summary.warned, 3);
+    // The contraction enters in the section above, but gives none to leave
+    // in: the bend after it has none.
+    EXPECT_EQ(ran.summary.notCounted, 1);
+    EXPECT_EQ(ran.summary.warned, 2);
 }
 
 // A field beyond the header belongs to no column: not to one the header

@@ -208,10 +208,12 @@ def main():
                     k = tee_pass_k(x, beta2)
                 z += k * c.pd
                 tees.append((name, kind, x, beta2, k, k * c.pd))
-                if k < 0:
-                    s.warnings.append(f"строка {row['line']}: К.М.С. тройника отрицательный "
-                                      f"(K = {shown(k, 4)}): воздух в нём восстанавливает "
-                                      "давление")
+                # The passage's K takes its area for the combined one's: a
+                # passage a tenth smaller with no transition loses what the
+                # narrowing costs unseen.
+                if kind == "tee-pass" and abs(s.area - c.area) > 0.1 * c.area:
+                    s.warnings.append(f"сечение прохода меньше сборного участка «{s.parent}», "
+                                      "а перехода нет: потери на сужение не учтены")
             else:
                 raise ValueError(f"section {name}: element {kind}")
         s.z = z
