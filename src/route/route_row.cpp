@@ -225,11 +225,11 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     else
         flow = amountIn(texts.carriedFlow, "flow", "расход в м³/ч");
     figures.flow = flow;
+    std::optional<DuctSize> size = ownSizeIn(texts.size, "size", figures.warnings);
     if (!texts.size2.empty() && !isTransition(*element))
         throw RowError("size2 «" + std::string(texts.size2) +
                        "»: size2 задаётся только у переходов (confusor, diffuser, contraction, "
                        "expansion, inlet-confusor); сечение этого элемента — size");
-    std::optional<DuctSize> size = ownSizeIn(texts.size, "size", figures.warnings);
     // The section of the air above stands in for the row's own. Where a
     // bend, an elbow, other or a device says what its section is (shape, C)
     // it gives the velocity only.
