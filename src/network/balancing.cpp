@@ -150,7 +150,6 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
         const Ends ends = endsBelow(node, sections, worst);
         if (ends.unknown)
             continue; // said by warnOfUnbalanced
-
         const double largestLoss = *ends.largest - *node.pathLoss;
         for (const std::size_t child : node.children) {
             Section& section = sections[child];

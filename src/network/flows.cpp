@@ -16,6 +16,12 @@ std::string flowText(double flow) {
 
 } // namespace
 
+std::optional<std::string> flowRefused(double flow, std::string_view text) {
+    if (flow > 0)
+        return std::nullopt;
+    return "flow «" + std::string(text) + "»: расход должен быть больше нуля (м³/ч)";
+}
+
 void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows,
               const Tree& tree) {
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {

@@ -3,6 +3,8 @@
 #include "network/name_pipe.h"
 #include "network/row_store.h"
 #include "route/diagnostics.h"
+#include "route/element.h"
+#include "route/route_columns.h"
 #include "route/row_outcome.h"
 #include "route/text_encoding.h"
 
@@ -30,6 +32,10 @@ struct NetworkInput {
     // A row's text of an input column; empty when the header or the row lacks it.
     std::string_view text(std::size_t row, std::size_t input) const {
         return rows.field(row, columns.place[input]);
+    }
+    // A row's element; nothing for an unknown one (the row fails on it).
+    std::optional<route::Element> element(std::size_t row) const {
+        return route::elementNamed(text(row, route::inputColumnAt("element")));
     }
 };
 

@@ -83,7 +83,7 @@ std::size_t sizingDuct(Section& section, const NetworkInput& input) {
         return section.ductRow;
     std::size_t sizing = section.ductRow;
     for (const std::size_t row : section.rows) {
-        if (!isDuctRow(input, row))
+        if (input.element(row) != route::Element::Duct)
             continue;
         const std::string_view size = input.text(row, sizeColumn);
         const std::string_view given = input.text(sizing, sizeColumn);
@@ -143,17 +143,10 @@ bool sameSize(std::string_view one, std::string_view other) {
     if (isAutoSize(one) || isAutoSize(other))
         return isAutoSize(one) && isAutoSize(other);
     try {
-        const route::DuctSize first = route::ductSizeOf(one, "size");
-        const route::DuctSize second = route::ductSizeOf(other, "size");
-        return first.round == second.round && first.a == second.a && first.b == second.b;
+        return route::ductSizeOf(one, "size").sameSection(route::ductSizeOf(other, "size"));
     } catch (const std::exception&) {
         return false; // its row fails on it
     }
-}
-
-bool isDuctRow(const NetworkInput& input, std::size_t row) {
-    return route::elementNamed(input.text(row, route::inputColumnAt("element"))) ==
-           route::Element::Duct;
 }
 
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input) {
@@ -167,7 +160,7 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
         return std::nullopt;
     double sum = 0;
     for (const std::size_t row : section.rows) {
-        if (!isDuctRow(input, row))
+        if (input.element(row) != route::Element::Duct)
             continue;
         const std::optional<double> length =
             numberOf(input.text(row, route::inputColumnAt("length")));

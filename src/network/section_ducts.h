@@ -24,9 +24,6 @@ bool isAutoSize(std::string_view text);
 // Two sizes' texts of one size ("400x200", "400×200"), as sizes are read.
 bool sameSize(std::string_view one, std::string_view other);
 
-// Whether the row is a duct's.
-bool isDuctRow(const NetworkInput& input, std::size_t row);
-
 // The section's duct's length as given; empty without a duct, or for a duct
 // in several rows, whose length is their sum.
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input);

@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/flows.h"
 #include "network/section_ducts.h"
 #include "network/showable.h"
 #include "network/split_work.h"
@@ -76,8 +77,7 @@ public:
             work.error.clear();
             work.warnings.clear();
             work.total.reset();
-            const std::optional<route::Element> element =
-                route::elementNamed(m_input.text(index, route::inputColumnAt("element")));
+            const std::optional<route::Element> element = m_input.element(index);
             const bool tee =
                 element == route::Element::TeePass || element == route::Element::TeeBranch;
             const bool duct = element == route::Element::Duct;
@@ -103,8 +103,10 @@ public:
             }
             if (!work.error.empty()) {
                 work.figures.reset();
+                // A row that fails with its section's own error (a duct row
+                // whose size could not be settled) tells it for the section.
                 if (work.error == section.error())
-                    section.errorToldElsewhere = true; // the duct's row says why it has no size
+                    section.errorToldElsewhere = true;
                 section.failAfter("строка " + std::to_string(work.line) + ": " + work.error);
                 continue;
             }
@@ -218,9 +220,8 @@ private:
     // sums can take.
     static void checkOwnFlow(route::RowTexts& texts) {
         const std::optional<double> flow = route::numberIn(texts.flow, "flow", "расход в м³/ч");
-        if (!(*flow > 0))
-            throw route::RowError("flow «" + std::string(texts.flow) +
-                                  "»: расход участка должен быть больше нуля (м³/ч)");
+        if (const std::optional<std::string> refused = flowRefused(*flow, texts.flow))
+            throw route::RowError(*refused);
         texts.flowRead = flow;
     }
 

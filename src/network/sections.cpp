@@ -1,6 +1,7 @@
 #include "network/sections.h"
 
 #include "lookup/number_text.h"
+#include "network/flows.h"
 #include "network/huge_pages.h"
 #include "network/split_work.h"
 #include "route/element.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::size_t sectionColumn = route::inputColumnAt("section");
 constexpr std::size_t parentColumn = route::inputColumnAt("parent");
-constexpr std::size_t elementColumn = route::inputColumnAt("element");
 constexpr std::size_t flowColumn = route::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
@@ -26,19 +26,18 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
             section.fail("строки участка называют разные предыдущие участки: «" +
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
-    if (const std::optional<double> flow = numberOf(input.text(index, flowColumn))) {
-        // The row fails on it by itself; no sum takes it.
-        if (!(*flow > 0))
-            section.failAfter("строка " + std::to_string(input.rows.line(index)) +
-                              ": расход должен быть больше нуля");
+    const std::string_view flowText = input.text(index, flowColumn);
+    if (const std::optional<double> flow = numberOf(flowText)) {
+        // Its row fails on it, as its section does here: no sum takes it.
+        if (const std::optional<std::string> refused = flowRefused(*flow, flowText))
+            section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);
         else if (!givenFlow)
             givenFlow = flow;
         else if (*givenFlow != *flow)
             section.fail("строки участка дают разные расходы: " + displayText(*givenFlow) + " и " +
                          displayText(*flow) + " м³/ч");
     }
-    const std::optional<route::Element> element =
-        route::elementNamed(input.text(index, elementColumn));
+    const std::optional<route::Element> element = input.element(index);
     section.teePassage = section.teePassage || element == route::Element::TeePass;
     section.teeBranch = section.teeBranch || element == route::Element::TeeBranch;
     if (element == route::Element::Duct) {

@@ -34,8 +34,7 @@ TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input
 
 std::string_view TeeRows::angleTextOf(const Section& branch) const {
     for (const std::size_t row : branch.rows)
-        if (route::elementNamed(m_input.text(row, route::inputColumnAt("element"))) ==
-            route::Element::TeeBranch)
+        if (m_input.element(row) == route::Element::TeeBranch)
             return m_input.text(row, route::inputColumnAt("angle"));
     return {};
 }
@@ -130,10 +129,6 @@ void warnOfBranchesWithoutTees(std::vector<Section>& sections) {
     }
 }
 
-} // namespace velor::network
-
-namespace velor::network {
-
 void warnOfPassagesOfAnotherSize(std::vector<Section>& sections, const NetworkInput& input) {
     constexpr double sameAreaWithin = 0.1; // of the combined section's
     for (Section& passage : sections) {
@@ -146,8 +141,7 @@ void warnOfPassagesOfAnotherSize(std::vector<Section>& sections, const NetworkIn
             continue;
         const bool transition =
             std::any_of(passage.rows.begin(), passage.rows.end(), [&input](std::uint32_t row) {
-                const std::optional<route::Element> element =
-                    route::elementNamed(input.text(row, route::inputColumnAt("element")));
+                const std::optional<route::Element> element = input.element(row);
                 return element && route::isTransition(*element);
             });
         if (transition)

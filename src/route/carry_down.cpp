@@ -39,10 +39,7 @@ void CarryDown::next(std::string_view element, std::string_view ownFlow, std::st
     const std::optional<Element> known = elementNamed(element);
     if (ownSize.empty() && known && takesTheSectionAbove(*known))
         size = m_section;
-    // A row of no known element has no section of its own but the one it gives.
-    const std::string_view after =
-        known ? sectionAfter(known, ownSize.empty() ? size : ownSize, ownSize2) : ownSize;
-    m_section.assign(after);
+    m_section.assign(sectionAfter(known, ownSize.empty() ? size : ownSize, ownSize2));
 }
 
 } // namespace velor::route

@@ -26,7 +26,7 @@ bool takesTheSectionAbove(Element element);
 // The section the air leaves a row in, from the row's size (its own or the
 // one it took) and its size2: a transition's size2, an inlet confusor
 // without one the duct it leads into (its size), a transition's unknown
-// otherwise; any other row's size.
+// otherwise; any other row's size (a row of no known element: its own).
 std::string_view sectionAfter(std::optional<Element> element, std::string_view size,
                               std::string_view size2);
 

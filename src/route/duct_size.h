@@ -19,6 +19,11 @@ struct DuctSize {
 
     double area() const;              // m², not rounded
     double hydraulicDiameter() const; // D, or 2ab/(a + b)
+    // The same shape and sides, however the texts write them ("400x200",
+    // "400×200", "400,0x200").
+    bool sameSection(const DuctSize& other) const {
+        return round == other.round && a == other.a && b == other.b;
+    }
 };
 
 // "200" → "0,2": the decimal separator moves three places left, so the metres

@@ -16,8 +16,9 @@ struct KeptSize {
     bool holds(const std::optional<DuctSize>& other) const {
         if (!other)
             return !given;
-        return given && size.round == other->round && size.a == other->a && size.b == other->b &&
-               size.first == other->first && size.second == other->second;
+        // The texts too: they are what the fitting's figures are worked out from.
+        return given && size.sameSection(*other) && size.first == other->first &&
+               size.second == other->second;
     }
     void keep(const std::optional<DuctSize>& other) {
         given = other.has_value();
