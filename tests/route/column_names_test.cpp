@@ -1,3 +1,4 @@
+#include "route/header_columns.h"
 #include "route/heading_name.h"
 #include "route/name_folding.h"
 #include "route/route_columns.h"
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace velor::route {
 namespace {
@@ -266,6 +268,90 @@ INSTANTIATE_TEST_SUITE_P(
                     HeadingCase{"NeverClosed", "Расход (м3/ч", "Расход (м3/ч"},
                     HeadingCase{"AllUnit", "(м3/ч)", ""}, HeadingCase{"CommaFirst", ", м", ""},
                     HeadingCase{"Points", "К.М.С.", "К.М.С."}),
+    caseName);
+
+class Gathered : public DiagnosticSink {
+public:
+    void report(const Diagnostic& diagnostic) override { said.push_back(diagnostic); }
+    std::vector<Diagnostic> said;
+};
+
+TEST(HeaderColumns, KeepTheNamesAsTheFileWroteThem) {
+    const std::vector<std::string> header = {"№ участка", " Длина, м ", "L", "Элемент", "note"};
+    Gathered sink;
+    const std::optional<ColumnPlaces> columns = placeColumns(header, 1, sink);
+    ASSERT_TRUE(columns);
+    EXPECT_TRUE(sink.said.empty());
+    EXPECT_EQ(columns->writtenName(inputColumnAt("section")), "№ участка");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("length")), "Длина, м");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("flow")), "L");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("element")), "Элемент");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("size")), "");
+}
+
+TEST(HeaderColumns, AMistypedNameWithAUnitIsWarnedOfAndAKnownOneIsNot) {
+    const std::vector<std::string> header = {"element", "Расхд, м3/ч", "Длина, м", "l (м)"};
+    Gathered sink;
+    const std::optional<ColumnPlaces> columns = placeColumns(header, 3, sink);
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(sink.said.size(), 2u);
+    EXPECT_EQ(sink.said[0].kind, Diagnostic::Kind::Warning);
+    EXPECT_EQ(sink.said[0].line, 3);
+    EXPECT_EQ(sink.said[0].text, "столбцы «Длина, м» и «l (м)» означают одно и то же (length): "
+                                 "взят первый, второй перенесён как есть");
+    EXPECT_EQ(sink.said[1].text, "столбец «Расхд, м3/ч» не известен и перенесён как есть: может "
+                                 "быть, имелся в виду расход?");
+    EXPECT_EQ(columns->place[inputColumnAt("length")], 2u);
+    EXPECT_FALSE(columns->has(inputColumnAt("flow")));
+}
+
+TEST(HeaderColumns, WithoutElementTheColumnsFoundAreNamed) {
+    const std::vector<std::string> header = {"№", "Расход, м3/ч", " Длина, м", ""};
+    Gathered sink;
+    EXPECT_FALSE(placeColumns(header, 1, sink));
+    ASSERT_EQ(sink.said.size(), 1u);
+    EXPECT_EQ(sink.said[0].kind, Diagnostic::Kind::Unusable);
+    EXPECT_EQ(sink.said[0].text, "в заголовке нет столбца element (элемент): найдены столбцы «№», "
+                                 "«Расход, м3/ч», «Длина, м»");
+}
+
+struct MissingCase {
+    const char* name;
+    std::vector<std::string> header;
+    std::string message;
+};
+std::ostream& operator<<(std::ostream& out, const MissingCase& row) {
+    return out << row.name;
+}
+
+class MissingColumn : public testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingColumn, NamesTheColumnsFound) {
+    EXPECT_EQ(noColumnMessage(inputColumnAt("section"), GetParam().header), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, MissingColumn,
+    testing::Values(
+        MissingCase{"One",
+                    {"element"},
+                    "в заголовке нет столбца section (участок): найден столбец "
+                    "«element»"},
+        MissingCase{"EmptyOnesLeftOut",
+                    {"", "№", " ", "element", "\u00A0"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «№», «element»"},
+        MissingCase{"NoneNamed",
+                    {"", " "},
+                    "в заголовке нет столбца section (участок): ни один "
+                    "столбец в нём не назван"},
+        MissingCase{"TwelveShown",
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «1», «2», «3», "
+                    "«4», «5», «6», «7», «8», «9», «10», «11», «12»"},
+        MissingCase{"MoreCounted",
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "", "14"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «1», «2», «3», "
+                    "«4», «5», «6», «7», «8», «9», «10», «11», «12» и ещё 2"}),
     caseName);
 
 } // namespace
