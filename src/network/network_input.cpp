@@ -110,7 +110,7 @@ std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& si
         return std::nullopt;
     input.columns = *columns;
     if (!input.columns.has(route::inputColumnAt("section")))
-        return unusable("в заголовке нет столбца section (участок)");
+        return unusable(route::noColumnMessage(route::inputColumnAt("section"), input.header));
     input.delimiter = reader.delimiter();
     input.lineEnd = reader.lineEnd();
     input.byteOrderMark = reader.hasByteOrderMark();

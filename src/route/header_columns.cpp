@@ -1,5 +1,10 @@
 #include "route/header_columns.h"
 
+#include "route/spaces.h"
+
+#include <string_view>
+#include <vector>
+
 namespace velor::route {
 
 std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, long line,
@@ -11,6 +16,7 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
     ColumnPlaces columns;
     columns.place.fill(ColumnPlaces::absent);
     columns.width = names.size();
+    columns.header.assign(names.begin(), names.end());
     // From the end, so that the first of two columns of one meaning is the one read.
     for (std::size_t index = names.size(); index-- > 0;) {
         if (computedColumnNamed(names[index]))
@@ -26,7 +32,7 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
         }
     }
     if (!columns.has(inputColumnAt("element")))
-        return unusable("в заголовке нет столбца element");
+        return unusable(noColumnMessage(inputColumnAt("element"), names));
     for (const std::string& name : names) {
         if (inputColumnNamed(name))
             continue;
@@ -38,6 +44,33 @@ std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, lon
                              std::string(*near) + "?"});
     }
     return columns;
+}
+
+std::string noColumnMessage(std::size_t input, std::span<const std::string> names) {
+    std::string message = "в заголовке нет столбца " + std::string(inputColumns[input]);
+    if (const std::string_view russian = columnNames()[input].russianNames[0]; !russian.empty())
+        message += " (" + std::string(russian) + ")";
+    // A spreadsheet pads its rows, header and all, with empty fields.
+    std::vector<std::string_view> written;
+    for (const std::string& name : names) {
+        if (const std::string_view trimmed = withoutSpacesAround(name); !trimmed.empty())
+            written.push_back(trimmed);
+    }
+    if (written.empty())
+        return message + ": ни один столбец в нём не назван";
+    // A wide sheet's header is shown by its first names.
+    constexpr std::size_t shown = 12;
+    message += written.size() == 1 ? ": найден столбец " : ": найдены столбцы ";
+    for (std::size_t index = 0; index < written.size() && index < shown; ++index) {
+        if (index > 0)
+            message += ", ";
+        message += "«";
+        message += written[index];
+        message += "»";
+    }
+    if (written.size() > shown)
+        message += " и ещё " + std::to_string(written.size() - shown);
+    return message;
 }
 
 } // namespace velor::route

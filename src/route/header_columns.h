@@ -3,6 +3,7 @@
 #include "route/diagnostics.h"
 #include "route/row_outcome.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,5 +15,11 @@ namespace velor::route {
 // Unusable. A name within two letters of a known one is warned of, on line.
 std::optional<ColumnPlaces> placeColumns(std::span<const std::string> names, long line,
                                          DiagnosticSink& sink);
+
+// The message for a header without an input column the file cannot be worked
+// from without, naming the columns it has as the file wrote them, so that a
+// heading not taken for the column is seen: "в заголовке нет столбца section
+// (участок): найдены столбцы «№», «Расход, м3/ч»".
+std::string noColumnMessage(std::size_t input, std::span<const std::string> names);
 
 } // namespace velor::route

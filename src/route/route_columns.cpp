@@ -1,8 +1,10 @@
 #include "route/route_columns.h"
 
+#include "route/heading_name.h"
 #include "route/name_folding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velor::route {
 namespace {
@@ -10,8 +12,8 @@ namespace {
 constexpr ColumnName columns[] = {
     {"element", {"элемент"}},
     {"flow", {"расход"}},
-    {"size", {"сечение"}},
-    {"size2", {"сечение2", "сечение 2"}},
+    {"size", {"сечение", "размер"}},
+    {"size2", {"сечение2", "сечение 2", "размер2", "размер 2"}},
     {"length", {"длина"}},
     {"angle", {"угол"}},
     {"n", {}},
@@ -26,8 +28,8 @@ constexpr ColumnName columns[] = {
     {"dp", {"δp", "перепад давления"}},
     {"temperature", {"температура"}},
     {"vmax", {}},
-    {"parent", {"предыдущий"}},
-    {"section", {"участок"}},
+    {"parent", {"предыдущий", "предыдущий участок", "родитель"}},
+    {"section", {"участок", "№ участка", "участок №", "номер участка"}},
     {"coefficient", {"коэффициент"}},
     {"velocity", {"скорость"}},
     {"dynamic_pressure", {"динамическое давление"}},
@@ -66,6 +68,27 @@ const ColumnName* columnOf(const FoldedName& folded) {
     return nullptr;
 }
 
+constexpr const ColumnName& columnCalled(std::string_view name) {
+    for (const ColumnName& column : columns)
+        if (column.name == name)
+            return column;
+    throw "no such column";
+}
+
+// The classic aerodynamic table's L is the flow and its l the length: the one
+// name whose case tells the columns apart.
+constexpr std::pair<std::string_view, const ColumnName*> caseKeptNames[] = {
+    {"L", &columnCalled("flow")}, {"l", &columnCalled("length")}};
+
+// The known column a heading names, its unit aside.
+const ColumnName* columnOfHeading(std::string_view heading) {
+    const std::string_view name = headingName(heading);
+    for (const auto& [kept, column] : caseKeptNames)
+        if (name == kept)
+            return column;
+    return columnOf(FoldedName(name));
+}
+
 template <std::size_t size>
 std::optional<std::size_t> placeAmong(std::string_view name,
                                       const std::string_view (&names)[size]) {
@@ -74,7 +97,7 @@ std::optional<std::size_t> placeAmong(std::string_view name,
         if (names[place] == name)
             return place;
     }
-    const ColumnName* column = columnOf(FoldedName(name));
+    const ColumnName* column = columnOfHeading(name);
     if (!column)
         return std::nullopt;
     for (std::size_t place = 0; place < size; ++place) {
@@ -144,7 +167,7 @@ std::size_t editsBetween(const Characters& from, const Characters& to) {
 // How many edits a mistyped name may be from a known one: none from a name of
 // one or two letters (a column "x" is not a mistyped "n" or "c"), one from a
 // name of up to five ("cost" is not "loss", "data" not "zeta"), two from a
-// longer one. The words must be as many: "участок №" is a column of its own,
+// longer one. The words must be as many: "участок 2" is a column of its own,
 // not a mistyped "участок".
 std::size_t editsAllowed(std::size_t knownLength) {
     return knownLength <= 2 ? 0 : knownLength <= 5 ? 1 : 2;
@@ -157,7 +180,7 @@ std::span<const ColumnName> columnNames() {
 }
 
 std::optional<std::string_view> columnNamed(std::string_view name) {
-    if (const ColumnName* column = columnOf(FoldedName(name)))
+    if (const ColumnName* column = columnOfHeading(name))
         return column->name;
     return std::nullopt;
 }
@@ -171,8 +194,8 @@ std::optional<std::size_t> computedColumnNamed(std::string_view name) {
 }
 
 std::optional<std::string_view> columnNearTo(std::string_view name) {
-    const FoldedName folded(name);
-    if (!folded.fits() || folded.text().empty() || columnOf(folded))
+    const FoldedName folded(headingName(name));
+    if (!folded.fits() || folded.text().empty() || columnOfHeading(name))
         return std::nullopt;
     const Characters given = charactersOf(folded.text());
     std::optional<std::string_view> nearest;

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // The columns of a route file by name. A header may name a column in English
-// or in Russian, in any case, with spaces around it: "Расход", " FLOW ".
+// or in Russian, in any case, with spaces around it and its unit after a comma
+// or in brackets: "Расход", " FLOW ", "Расход, м3/ч", "L (м³/ч)".
 
 namespace velor::route {
 
@@ -39,7 +40,7 @@ struct ColumnName {
     std::string_view name; // in English: as in inputColumns, computedColumns
     // In Russian (or as Russian handbooks write it), small letters; empty
     // names after the last.
-    std::array<std::string_view, 3> russianNames;
+    std::array<std::string_view, 4> russianNames;
 };
 
 // Every known column: the input columns, the section, the computed columns.
@@ -57,8 +58,8 @@ std::optional<std::size_t> computedColumnNamed(std::string_view name);
 
 // For a header name that is no known column but looks mistyped, the known name
 // (English or Russian, as columnNames writes it) it is nearest to: "lenght" is
-// near "length", "расхд" near "расход". Nothing for a known name, or for one
-// near none.
+// near "length", "Расхд, м3/ч" near "расход" (the unit is not the name).
+// Nothing for a known name, or for one near none.
 std::optional<std::string_view> columnNearTo(std::string_view name);
 
 } // namespace velor::route

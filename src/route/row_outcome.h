@@ -4,6 +4,7 @@
 #include "route/route_columns.h"
 #include "route/route_row.h"
 #include "route/row_figures_text.h"
+#include "route/spaces.h"
 #include "route/written_row.h"
 
 #include <array>
@@ -26,9 +27,17 @@ namespace velor::route {
 struct ColumnPlaces {
     static constexpr std::size_t absent = static_cast<std::size_t>(-1);
     std::array<std::size_t, std::size(inputColumns)> place{};
-    std::size_t width = 0; // the header's field count
+    std::size_t width = 0;           // the header's field count
+    std::vector<std::string> header; // its names as the file wrote them
 
     bool has(std::size_t input) const { return place[input] != absent; }
+
+    // An input column's name as the file wrote it ("Длина, м"), for messages
+    // to speak the file's words; empty when the column is not there.
+    std::string_view writtenName(std::size_t input) const {
+        const std::size_t at = place[input];
+        return at < header.size() ? withoutSpacesAround(header[at]) : std::string_view{};
+    }
 
     // The row's text of an input column; empty when the header or the row lacks it.
     template <typename Text>

@@ -1,3 +1,5 @@
+#include "route/header_columns.h"
+#include "route/heading_name.h"
 #include "route/name_folding.h"
 #include "route/route_columns.h"
 #include "support/case_name.h"
@@ -7,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace velor::route {
 namespace {
@@ -107,7 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"ZetaWithPoints", "К.М.С.", "zeta"},
                     NamedCase{"ZetaGreek", "ζ", "zeta"}, NamedCase{"ZetaGreekCapital", "Ζ", "zeta"},
                     NamedCase{"Roughness", "Шероховатость", "roughness"},
-                    NamedCase{"SpacesAround", "\t Расход\u00A0", "flow"}),
+                    NamedCase{"SpacesAround", "\t Расход\u00A0", "flow"},
+                    NamedCase{"SizeAsTablesWriteIt", "Размер", "size"},
+                    NamedCase{"Size2AsTablesWriteIt", "Размер 2", "size2"},
+                    NamedCase{"Size2AsTablesWriteItJoined", "РАЗМЕР2", "size2"},
+                    NamedCase{"SectionNumbered", "№ участка", "section"},
+                    NamedCase{"SectionNumberedAfter", "Участок №", "section"},
+                    NamedCase{"SectionNumber", "Номер участка", "section"},
+                    NamedCase{"Parent", "Предыдущий", "parent"},
+                    NamedCase{"ParentSection", "Предыдущий участок", "parent"},
+                    NamedCase{"ParentWord", "Родитель", "parent"},
+                    NamedCase{"PressureDrop", "Перепад давления", "dp"}),
+    caseName);
+
+// The classic aerodynamic table's headings: a unit after a comma or in
+// brackets is not the name, and L is the flow where l is the length.
+INSTANTIATE_TEST_SUITE_P(
+    WithUnits, InputColumn,
+    testing::Values(
+        NamedCase{"FlowComma", "Расход, м3/ч", "flow"},
+        NamedCase{"FlowRoundBrackets", "Расход (м³/ч)", "flow"},
+        NamedCase{"FlowSquareBrackets", "Расход [м3/ч]", "flow"},
+        NamedCase{"FlowBracketsNoSpace", "Расход(м3/ч)", "flow"},
+        NamedCase{"FlowLetter", "L, м3/ч", "flow"}, NamedCase{"FlowLetterAlone", "L", "flow"},
+        NamedCase{"FlowLetterBrackets", " L (м³/ч) ", "flow"},
+        NamedCase{"LengthComma", "Длина, м", "length"}, NamedCase{"LengthLetter", "l, м", "length"},
+        NamedCase{"LengthLetterAlone", "l", "length"}, NamedCase{"SizeComma", "Размер, мм", "size"},
+        NamedCase{"SizeCommaInBrackets", "Размер (a, b), мм", "size"},
+        NamedCase{"Size2Comma", "Сечение 2, мм", "size2"},
+        NamedCase{"SectionNumbered", "№ участка", "section"},
+        NamedCase{"SectionNumberedAfter", "Участок №", "section"},
+        NamedCase{"DpComma", "dp, Па", "dp"}, NamedCase{"DpGreek", "Δp, Па", "dp"},
+        NamedCase{"PressureDropComma", "Перепад давления, Па", "dp"},
+        NamedCase{"EnglishWithUnit", "flow, m3/h", "flow"},
+        NamedCase{"SpacesBeforeComma", "Длина  , м", "length"},
+        NamedCase{"EmptyUnit", "Длина,", "length"},
+        NamedCase{"TemperatureDegrees", "Температура, °C", "temperature"}),
     caseName);
 
 class ComputedColumn : public testing::TestWithParam<NamedCase> {};
@@ -129,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"DynamicPressure", "Динамическое  давление", "dynamic_pressure"},
                     NamedCase{"Lambda", "λ", "lambda"}, NamedCase{"LambdaWord", "Лямбда", "lambda"},
                     NamedCase{"Loss", "Потери", "loss"}, NamedCase{"Error", "ОШИБКА", "error"},
-                    NamedCase{"Warning", "Предупреждение", "warning"}),
+                    NamedCase{"Warning", "Предупреждение", "warning"},
+                    NamedCase{"WithUnit", "Потери, Па", "loss"},
+                    NamedCase{"WithUnitInBrackets", "Скорость (м/с)", "velocity"}),
     caseName);
 
 TEST(ColumnNames, TheSectionIsTheLastInput) {
@@ -140,7 +180,13 @@ TEST(ColumnNames, TheSectionIsTheLastInput) {
 
 TEST(ColumnNames, OthersAreNone) {
     for (const char* header :
-         {"", " ", "note", "примечание", "участок №", "element2", "x", "расход, м3/ч", "flo w"}) {
+         {"", " ", "note", "примечание", "element2", "x", "flo w", "№", "№, м", "участок 2",
+          // Only a comma or brackets set a unit apart.
+          "расход м3/ч", "расход / м3/ч", "расход)",
+          // All unit, no name.
+          "(м3/ч)", ", м3/ч", "[м]",
+          // The name is before the unit, not in it.
+          "м3/ч (расход)", "примечание, длина", "примечание (длина)"}) {
         EXPECT_FALSE(columnNamed(header)) << header;
         EXPECT_FALSE(inputColumnNamed(header)) << header;
         EXPECT_FALSE(computedColumnNamed(header)) << header;
@@ -175,16 +221,138 @@ INSTANTIATE_TEST_SUITE_P(
         NearCase{"CyrillicInCapitals", " ДЛИНАА ", "длина"},
         NearCase{"ComputedColumn", "velocty", "velocity"},
         NearCase{"TwoWords", "динамическое давлние", "динамическое давление"},
-        NearCase{"Section", "учасок", "участок"}, NearCase{"FirstOfEquallyNear", "size1", "size"}),
+        NearCase{"Section", "учасок", "участок"}, NearCase{"FirstOfEquallyNear", "size1", "size"},
+        NearCase{"WithUnit", "Расхд, м3/ч", "расход"},
+        NearCase{"WithUnitInBrackets", "Длинна (м)", "длина"},
+        NearCase{"SectionNumbered", "№ учстка", "№ участка"}),
     caseName);
 
 TEST(Mistyped, OtherNamesAreNearNothing) {
     for (const char* header :
-         {"note", "участок №", "x", "d", "nn", "ab", "", "  ", "flow", "Расход", "cost", "data",
-          "mass", "примечание", "расход м3/ч", "dlina", "zeta zeta", "сс", "кмсс2"}) {
+         {"note",       "x",           "d",      "nn",        "ab",           "",
+          "  ",         "flow",        "Расход", "cost",      "data",         "mass",
+          "примечание", "расход м3/ч", "dlina",  "zeta zeta", "сс",           "кмсс2",
+          "№",          "Lm",          "ll",     "(м3/ч)",    "примечание, м"}) {
         EXPECT_FALSE(columnNearTo(header)) << header;
     }
 }
+
+struct HeadingCase {
+    const char* name;
+    std::string heading;
+    std::string_view named;
+};
+std::ostream& operator<<(std::ostream& out, const HeadingCase& row) {
+    return out << row.name;
+}
+
+class Heading : public testing::TestWithParam<HeadingCase> {};
+
+TEST_P(Heading, NameIsWithoutTheUnit) {
+    EXPECT_EQ(headingName(GetParam().heading), GetParam().named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, Heading,
+    testing::Values(HeadingCase{"NoUnit", " Расход ", "Расход"},
+                    HeadingCase{"Comma", "Расход, м3/ч", "Расход"},
+                    HeadingCase{"FirstComma", "Расход, м3/ч, всего", "Расход"},
+                    HeadingCase{"RoundBrackets", "Расход (м³/ч)", "Расход"},
+                    HeadingCase{"SquareBrackets", "Длина [м] ", "Длина"},
+                    HeadingCase{"OnlyTheLastBrackets", "Расход (приток) (м3/ч)", "Расход (приток)"},
+                    HeadingCase{"NestedBrackets", "Расход (м3/(ч))", "Расход"},
+                    HeadingCase{"CommaInBrackets", "Размер (a, b), мм", "Размер"},
+                    HeadingCase{"BracketsThenComma", "Размер (a×b), мм", "Размер"},
+                    HeadingCase{"BracketsInside", "Расход (м3/ч) всего", "Расход (м3/ч) всего"},
+                    HeadingCase{"NeverOpened", "Расход)", "Расход)"},
+                    HeadingCase{"NeverClosed", "Расход (м3/ч", "Расход (м3/ч"},
+                    HeadingCase{"AllUnit", "(м3/ч)", ""}, HeadingCase{"CommaFirst", ", м", ""},
+                    HeadingCase{"Points", "К.М.С.", "К.М.С."}),
+    caseName);
+
+class Gathered : public DiagnosticSink {
+public:
+    void report(const Diagnostic& diagnostic) override { said.push_back(diagnostic); }
+    std::vector<Diagnostic> said;
+};
+
+TEST(HeaderColumns, KeepTheNamesAsTheFileWroteThem) {
+    const std::vector<std::string> header = {"№ участка", " Длина, м ", "L", "Элемент", "note"};
+    Gathered sink;
+    const std::optional<ColumnPlaces> columns = placeColumns(header, 1, sink);
+    ASSERT_TRUE(columns);
+    EXPECT_TRUE(sink.said.empty());
+    EXPECT_EQ(columns->writtenName(inputColumnAt("section")), "№ участка");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("length")), "Длина, м");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("flow")), "L");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("element")), "Элемент");
+    EXPECT_EQ(columns->writtenName(inputColumnAt("size")), "");
+}
+
+TEST(HeaderColumns, AMistypedNameWithAUnitIsWarnedOfAndAKnownOneIsNot) {
+    const std::vector<std::string> header = {"element", "Расхд, м3/ч", "Длина, м", "l (м)"};
+    Gathered sink;
+    const std::optional<ColumnPlaces> columns = placeColumns(header, 3, sink);
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(sink.said.size(), 2u);
+    EXPECT_EQ(sink.said[0].kind, Diagnostic::Kind::Warning);
+    EXPECT_EQ(sink.said[0].line, 3);
+    EXPECT_EQ(sink.said[0].text, "столбцы «Длина, м» и «l (м)» означают одно и то же (length): "
+                                 "взят первый, второй перенесён как есть");
+    EXPECT_EQ(sink.said[1].text, "столбец «Расхд, м3/ч» не известен и перенесён как есть: может "
+                                 "быть, имелся в виду расход?");
+    EXPECT_EQ(columns->place[inputColumnAt("length")], 2u);
+    EXPECT_FALSE(columns->has(inputColumnAt("flow")));
+}
+
+TEST(HeaderColumns, WithoutElementTheColumnsFoundAreNamed) {
+    const std::vector<std::string> header = {"№", "Расход, м3/ч", " Длина, м", ""};
+    Gathered sink;
+    EXPECT_FALSE(placeColumns(header, 1, sink));
+    ASSERT_EQ(sink.said.size(), 1u);
+    EXPECT_EQ(sink.said[0].kind, Diagnostic::Kind::Unusable);
+    EXPECT_EQ(sink.said[0].text, "в заголовке нет столбца element (элемент): найдены столбцы «№», "
+                                 "«Расход, м3/ч», «Длина, м»");
+}
+
+struct MissingCase {
+    const char* name;
+    std::vector<std::string> header;
+    std::string message;
+};
+std::ostream& operator<<(std::ostream& out, const MissingCase& row) {
+    return out << row.name;
+}
+
+class MissingColumn : public testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingColumn, NamesTheColumnsFound) {
+    EXPECT_EQ(noColumnMessage(inputColumnAt("section"), GetParam().header), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, MissingColumn,
+    testing::Values(
+        MissingCase{"One",
+                    {"element"},
+                    "в заголовке нет столбца section (участок): найден столбец "
+                    "«element»"},
+        MissingCase{"EmptyOnesLeftOut",
+                    {"", "№", " ", "element", "\u00A0"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «№», «element»"},
+        MissingCase{"NoneNamed",
+                    {"", " "},
+                    "в заголовке нет столбца section (участок): ни один "
+                    "столбец в нём не назван"},
+        MissingCase{"TwelveShown",
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «1», «2», «3», "
+                    "«4», «5», «6», «7», «8», «9», «10», «11», «12»"},
+        MissingCase{"MoreCounted",
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "", "14"},
+                    "в заголовке нет столбца section (участок): найдены столбцы «1», «2», «3», "
+                    "«4», «5», «6», «7», «8», «9», «10», «11», «12» и ещё 2"}),
+    caseName);
 
 } // namespace
 } // namespace velor::route

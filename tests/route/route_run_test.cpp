@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"EmptyFile", "", cli::UsageError, "",
                   "velor-calc: route.csv: в файле нет строки заголовка\n"},
         RouteCase{"NoElementColumn", "flow;size\n1;200\n", cli::UsageError, "",
-                  "velor-calc: route.csv: в заголовке нет столбца element\n"},
+                  "velor-calc: route.csv: в заголовке нет столбца element (элемент): найдены "
+                  "столбцы «flow», «size»\n"},
         RouteCase{"ComputedColumnGiven", "element;loss\nduct;1\n", cli::UsageError, "",
                   "velor-calc: route.csv: столбец «loss» есть среди вычисляемых: переименуйте "
                   "его\n"},
