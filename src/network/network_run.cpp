@@ -27,12 +27,18 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
         [](const Diagnostic& one, const Diagnostic& other) { return one.line < other.line; });
     for (const Diagnostic& diagnostic : rows.diagnostics)
         sink.report(diagnostic);
+    std::vector<long> warned; // the lines that warn, for the summary to count once each
+    for (const Diagnostic& diagnostic : rows.diagnostics)
+        if (diagnostic.kind == Diagnostic::Kind::Warning)
+            warned.push_back(diagnostic.line);
     for (const Section& section : network.sections) {
         const std::string& error = section.failed() ? section.error() : section.pathError();
         if (section.warnings().empty() && error.empty())
             continue;
         const long firstLine = network.input.rows.line(section.rows.front());
         const std::string named = "участок " + quoted(section.name) + ": ";
+        if (!section.warnings().empty())
+            warned.push_back(firstLine);
         for (const std::string& warning : section.warnings())
             sink.report({firstLine, Diagnostic::Kind::Warning, named + warning});
         if (!error.empty()) {
@@ -40,6 +46,8 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
             sink.report({firstLine, Diagnostic::Kind::RowFailed, named + error});
         }
     }
+    std::sort(warned.begin(), warned.end());
+    summary.warnedRows = std::unique(warned.begin(), warned.end()) - warned.begin();
 }
 
 // The file read on this thread while its rows are grouped into sections on
@@ -102,6 +110,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
         summary.mainDirection.emplace_back(network.sections[section].name);
     summary.mainLoss = main.loss;
     summary.overTolerance = main.overTolerance;
+    summary.system = settings.system;
     report(sink, network, reports);
     return network;
 }
