@@ -2,8 +2,8 @@
 # give its .out on standard output, its .err on standard error and its .status;
 # then standard input, an output file, one fitting and a usage error.
 # Then the example network against its figures worked out independently
-# (networks/network_oracle.py). Takes BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES
-# and VERSION.
+# (networks/network_oracle.py) and its summary; --strict and --system. Takes
+# BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES and VERSION.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 set(command ${ROOT}/usr/bin/velor-calc)
