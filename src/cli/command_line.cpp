@@ -5,6 +5,7 @@
 #include "cli/network_files.h"
 #include "cli/route_files.h"
 #include "cli/settings_options.h"
+#include "cli/system_option.h"
 #include "cli/usage_errors.h"
 #include "cli/workbook_output.h"
 #include "route/element.h"
@@ -83,8 +84,9 @@ std::string columnsHelp() {
             "там оно даёт только скорость. К результату добавляются столбцы coefficient,\n"
             "velocity, dynamic_pressure, lambda, friction, loss, total, error и warning.\n"
             "Файл в Windows-1251 (CSV из русского Excel) читается и пишется в Windows-1251.\n"
-            "Код выхода: 0 — всё рассчитано, 1 — есть строки с ошибкой или без потерь,\n"
-            "2 — задание не выполнено (параметры, файлы, запись).\n";
+            "Код выхода: 0 — всё рассчитано, 1 — есть строки с ошибкой или без потерь (с\n"
+            "--strict — и с предупреждениями), 2 — задание не выполнено (параметры, файлы,\n"
+            "запись).\n";
     return help;
 }
 
@@ -131,6 +133,7 @@ struct Request {
     GivenColumns given;
     bool csv = false;
     std::string routeFile = "-";
+    bool strict = false;
     velor::cli::NetworkRequest network;
     velor::route::TextEncoding encoding = velor::route::TextEncoding::Unknown;
     std::string output;
@@ -185,6 +188,13 @@ void addFormat(CLI::App& command, std::string& format) {
         ->type_name("");
 }
 
+// --strict of a command that reads a file.
+void addStrict(CLI::App& command, bool& strict) {
+    command.add_flag("--strict", strict,
+                     "предупреждения — тоже код выхода 1: для сценариев, которые проверяют файл, "
+                     "прежде чем передать его дальше");
+}
+
 // --encoding of a command that reads a file.
 void addEncoding(CLI::App& command, velor::route::TextEncoding& encoding) {
     command
@@ -221,7 +231,7 @@ void addNetwork(CLI::App& app, velor::cli::NetworkRequest& request) {
         ->type_name("ROWS");
     network
         ->add_option("--system", request.system,
-                     "supply — нагнетание (по умолчанию), exhaust — всасывание")
+                     "система: " + velor::cli::systemNamesText() + "; по умолчанию приточная")
         ->type_name("");
     network
         ->add_option("--tolerance", request.tolerance,
@@ -238,6 +248,7 @@ void addNetwork(CLI::App& app, velor::cli::NetworkRequest& request) {
         ->type_name("FILE");
     addFormat(*network, request.format);
     addEncoding(*network, request.encoding);
+    addStrict(*network, request.strict);
 }
 
 void addRoute(CLI::App& app, Request& request) {
@@ -253,6 +264,7 @@ void addRoute(CLI::App& app, Request& request) {
                      "записать результат в файл, а не на стандартный вывод (- — стандартный вывод)")
         ->type_name("OUT");
     addFormat(*route, request.format);
+    addStrict(*route, request.strict);
 }
 
 } // namespace
@@ -332,8 +344,8 @@ int runCommandLine(int argc, char** argv) {
             return velor::cli::UsageError;
         return velor::cli::runRouteFiles(
             request.routeFile, request.output, *format, settings, request.encoding,
-            velor::cli::reportParameters(settings, request.settings.temperature,
-                                         request.routeFile));
+            velor::cli::reportParameters(settings, request.settings.temperature, request.routeFile),
+            request.strict);
     }
     if (request.csv)
         return velor::cli::reportFittingAsCsv(request.element, request.given, settings, stdout,

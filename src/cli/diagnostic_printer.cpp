@@ -1,5 +1,6 @@
 #include "cli/diagnostic_printer.h"
 
+#include "report/system_name.h"
 #include "route/row_figures_text.h"
 
 namespace velor::cli {
@@ -59,11 +60,17 @@ void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
                route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
                " Па — давление, которое должен развить вентилятор";
     }
+    // Warned rows are told of last, as what to see to before the fan is chosen.
+    const std::string warned = summary.warnedRows > 0
+                                   ? "; с предупреждениями " + std::to_string(summary.warnedRows) +
+                                         " — проверьте их до подбора вентилятора"
+                                   : "";
     std::fprintf(m_messages,
-                 "velor-calc: %s: %s; ветвей с невязкой выше допустимой: %d; участков %ld, с "
-                 "ошибками %ld\n",
-                 m_source.c_str(), main.c_str(), summary.overTolerance, summary.sections,
-                 summary.failedSections);
+                 "velor-calc: %s: %s система: %s; ветвей с невязкой выше допустимой: %d; "
+                 "участков %ld, с ошибками %ld%s\n",
+                 m_source.c_str(), std::string(report::systemName(summary.system)).c_str(),
+                 main.c_str(), summary.overTolerance, summary.sections, summary.failedSections,
+                 warned.c_str());
 }
 
 } // namespace velor::cli

@@ -24,8 +24,8 @@ public:
 
     // After the last row: the total and how the rows went.
     void summarize(const route::RouteSummary& summary);
-    // After a network: its main direction and the fan's pressure, and how the
-    // balancing and the sections went.
+    // After a network: its system, its main direction and the fan's pressure,
+    // how the balancing and the sections went, and the rows that warn.
     void summarize(const network::NetworkSummary& summary);
 
 private:

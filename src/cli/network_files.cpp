@@ -3,13 +3,16 @@
 #include "cli/buffered_messages.h"
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
+#include "cli/fan_pressure.h"
 #include "cli/file_access.h"
+#include "cli/system_option.h"
 #include "cli/workbook_output.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/network_output.h"
 #include "network/network_run.h"
 #include "report/network_workbook.h"
+#include "report/system_name.h"
 #include "route/output_failure.h"
 #include "route/with_comma.h"
 
@@ -56,12 +59,11 @@ network::NetworkSettings settingsOf(const NetworkRequest& request,
                                     const route::Settings& settings) {
     network::NetworkSettings network;
     network.route = settings;
-    if (request.system == "supply" || request.system == "нагнетание")
-        network.system = network::System::Supply;
-    else if (request.system == "exhaust" || request.system == "всасывание")
-        network.system = network::System::Exhaust;
-    else
-        throw Refused("--system: ожидается supply или exhaust, а не «" + request.system + "»");
+    const std::optional<network::System> system = systemNamed(request.system);
+    if (!system)
+        throw Refused("--system: ожидается " + systemNamesText() + ", а не «" + request.system +
+                      "»");
+    network.system = *system;
     network.tolerance =
         numberOption(request.tolerance, "--tolerance", 0, 100, "невязка от 0 до 100 %");
     network.maxVelocity =
@@ -100,8 +102,7 @@ private:
 std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
                                                  const network::NetworkSettings& network) {
     return {
-        {"Система", std::nullopt,
-         network.system == network::System::Supply ? "нагнетание" : "всасывание", ""},
+        {"Система", std::nullopt, std::string(report::systemName(network.system)), ""},
         {"Допустимая невязка", network.tolerance, {}, "%"},
         {"Скорость подбора сечений vmax", network.maxVelocity, {}, "м/с"},
         {"Ряд размеров", std::nullopt,
@@ -213,10 +214,11 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                    }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
-    DiagnosticPrinter(request.file, request.output, stderr).summarize(summary);
-    return summary.failedSections > 0 || summary.failedRows > 0 || summary.rowsNotCounted > 0
-               ? SomeRowsNotWorkedOut
-               : AllWorkedOut;
+    DiagnosticPrinter printed(request.file, request.output, stderr);
+    if (const std::optional<route::Diagnostic> warning = fanPressureWarning(summary))
+        printed.report(*warning);
+    printed.summarize(summary);
+    return statusOf(summary, request.strict);
 }
 
 } // namespace velor::cli

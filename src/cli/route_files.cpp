@@ -62,7 +62,7 @@ std::optional<Stream> countedForSheet(Stream in, const std::string& name,
 
 int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
                   const route::Settings& settings, route::TextEncoding encoding,
-                  std::vector<report::Parameter> parameters) {
+                  std::vector<report::Parameter> parameters, bool strict) {
     std::optional<Stream> in = openInput(route);
     if (!in)
         return UsageError;
@@ -95,7 +95,7 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
     }
     if (summary.finished)
         printer.summarize(summary);
-    return statusOf(summary);
+    return statusOf(summary, strict);
 }
 
 } // namespace velor::cli

@@ -14,9 +14,9 @@ namespace velor::cli {
 // input) and written to OUT (standard output when empty or "-"). OUT is emptied only
 // once it is known not to be the route itself; a workbook is written only
 // once the route is worked out, with parameters on its sheet of them.
-// Returns the exit status.
+// Returns the exit status; strict (--strict): a warned row fails the run too.
 int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
                   const route::Settings& settings, route::TextEncoding encoding,
-                  std::vector<report::Parameter> parameters = {});
+                  std::vector<report::Parameter> parameters = {}, bool strict = false);
 
 } // namespace velor::cli

@@ -27,6 +27,10 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
         [](const Diagnostic& one, const Diagnostic& other) { return one.line < other.line; });
     for (const Diagnostic& diagnostic : rows.diagnostics)
         sink.report(diagnostic);
+    std::vector<long> warned; // the lines that warn, for the summary to count once each
+    for (const Diagnostic& diagnostic : rows.diagnostics)
+        if (diagnostic.kind == Diagnostic::Kind::Warning)
+            warned.push_back(diagnostic.line);
     // A failure is told once, where it arose: not again by the sections it
     // leaves without their flow or path (their own columns say so).
     for (const Section& section : network.sections) {
@@ -37,11 +41,15 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
             continue;
         const long firstLine = network.input.rows.line(section.rows.front());
         const std::string named = "участок " + quoted(section.name) + ": ";
+        if (!section.warnings().empty())
+            warned.push_back(firstLine);
         for (const std::string& warning : section.warnings())
             sink.report({firstLine, Diagnostic::Kind::Warning, named + warning});
         if (!errorTold)
             sink.report({firstLine, Diagnostic::Kind::RowFailed, named + section.error()});
     }
+    std::sort(warned.begin(), warned.end());
+    summary.warnedRows = std::unique(warned.begin(), warned.end()) - warned.begin();
 }
 
 // The file read on this thread while its rows are grouped into sections on
@@ -104,6 +112,7 @@ std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink
         summary.mainDirection.emplace_back(network.sections[section].name);
     summary.mainLoss = main.loss;
     summary.overTolerance = main.overTolerance;
+    summary.system = settings.system;
     report(sink, network, reports);
     return network;
 }

@@ -27,6 +27,8 @@ struct NetworkSummary {
     std::vector<std::string> mainDirection; // the sections' names, from the fan
     double mainLoss = 0;                    // Pa
     int overTolerance = 0;
+    long warnedRows = 0; // distinct lines with a warning, a row's or its section's
+    System system = System::Supply;
 };
 
 // Whether every loss is in the sums: failed sections and rows without a loss

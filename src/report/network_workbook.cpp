@@ -4,6 +4,7 @@
 #include "network/section_ducts.h"
 #include "report/main_direction_sheet.h"
 #include "report/sheet_writer.h"
+#include "report/system_name.h"
 #include "route/row_figures_text.h"
 #include "route/written_row.h"
 
@@ -26,7 +27,8 @@ constexpr double figureWidth = 11;
 
 class SectionSheet {
 public:
-    SectionSheet(Workbook& book, CellStyles& styles, double tolerance, std::size_t sections)
+    SectionSheet(Workbook& book, CellStyles& styles, double tolerance,
+                 const network::WorkedNetwork& network)
         : m_styles(styles), m_cells(book.addSheet("Участки")), m_tolerance(tolerance) {
         m_cells.nextRow();
         lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
@@ -36,7 +38,14 @@ public:
             if (column >= 2 && column < 19)
                 m_cells.fits(at, figureWidth);
         }
-        m_cells.filter(static_cast<lxw_row_t>(sections),
+        // The system is named beside the heading and over every printed page,
+        // not in a row above it: the table stays where the CSV has it, its
+        // heading on the first row.
+        const std::string system = std::string(systemName(network.summary.system)) + " система";
+        m_cells.text(static_cast<lxw_col_t>(std::size(sectionHeadings)), system,
+                     styles({.bold = true}));
+        m_cells.printHeader(system);
+        m_cells.filter(static_cast<lxw_row_t>(network.sections.size()),
                        static_cast<lxw_col_t>(std::size(sectionHeadings) - 1));
     }
 
@@ -155,7 +164,7 @@ void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork&
                           const std::vector<Parameter>& parameters) {
     Workbook book(path);
     CellStyles styles(book);
-    SectionSheet sections(book, styles, tolerance, network.sections.size());
+    SectionSheet sections(book, styles, tolerance, network);
     for (const network::Section& section : network.sections)
         sections.write(network, section);
     sections.finish();

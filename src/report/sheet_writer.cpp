@@ -42,6 +42,14 @@ void SheetWriter::fits(lxw_col_t column, double width) {
     m_widths[column] = std::max(m_widths[column], width);
 }
 
+void SheetWriter::printHeader(std::string_view text) {
+    // "&" starts Excel's codes in a header; "&&" is the sign itself.
+    std::string header = "&C";
+    for (const char c : text)
+        header += c == '&' ? std::string_view("&&") : std::string_view(&c, 1);
+    check(worksheet_set_header(m_sheet, header.c_str()));
+}
+
 void SheetWriter::setWidths() {
     for (std::size_t column = 0; column < m_widths.size(); ++column) {
         const auto at = static_cast<lxw_col_t>(column);

@@ -36,6 +36,8 @@ public:
     // A filter over the heading and the rows under it up to lastRow: set
     // before the rows are written, as they go out once written.
     void filter(lxw_row_t lastRow, lxw_col_t lastColumn);
+    // A line printed at the head of every page, centred.
+    void printHeader(std::string_view text);
     // The columns as wide as they need.
     void setWidths();
     // The widths, the heading frozen and printed over every page.

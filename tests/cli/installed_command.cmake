@@ -2,8 +2,8 @@
 # give its .out on standard output, its .err on standard error and its .status;
 # then standard input, an output file, one fitting and a usage error.
 # Then the example network against its figures worked out independently
-# (networks/network_oracle.py). Takes BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES
-# and VERSION.
+# (networks/network_oracle.py) and its summary; --strict and --system. Takes
+# BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES and VERSION.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 set(command ${ROOT}/usr/bin/velor-calc)
@@ -121,9 +121,11 @@ execute_process(COMMAND ${command} network ${EXAMPLES}/network.csv --rows ${ROOT
 file(READ ${NETWORKS}/example.out expected_out)
 expect("network: section table" "${out}" "${expected_out}")
 expect("network: status" "${status}" "0")
-if(NOT err MATCHES "магистраль 1 → 2 → 3 → 4 → 5 → 6 → 7, потери 340,29 Па.*ветвей с невязкой выше допустимой: 1;")
-    message(SEND_ERROR "network: summary\n${err}")
-endif()
+string(REGEX MATCH "[^\n]*\n$" summary "${err}")
+expect("network: summary" "${summary}" "velor-calc: ${EXAMPLES}/network.csv: приточная система: \
+магистраль 1 → 2 → 3 → 4 → 5 → 6 → 7, потери 340,29 Па — давление, которое должен развить \
+вентилятор; ветвей с невязкой выше допустимой: 1; участков 16, с ошибками 0; с предупреждениями \
+4 — проверьте их до подбора вентилятора\n")
 file(READ ${ROOT}/rows.csv rows)
 string(REGEX MATCHALL "\n" line_ends "${rows}")
 list(LENGTH line_ends row_count)
@@ -144,3 +146,46 @@ expect("ring: output" "${out}" "")
 if(NOT err MATCHES "кольцо: «A» → «B» → «A»|кольцо: «B» → «A» → «B»")
     message(SEND_ERROR "ring: ${err}")
 endif()
+
+# --strict: a warning fails the run, as a failed row does; without it only
+# failed rows do. A network's fan pressure beyond any fan's (its lengths given
+# in mm) is a warning with no row to it, said before the summary.
+file(WRITE ${ROOT}/fast.csv "element;flow;size;length\nduct;1200;100;5\n")
+file(WRITE ${ROOT}/small.csv "section;parent;element;flow;size;length\n1;;duct;500;200;5\n")
+file(WRITE ${ROOT}/millimetres.csv "section;parent;element;flow;size;length\n1;;duct;500;200;5000\n")
+function(expect_status what status)
+    execute_process(COMMAND ${command} ${ARGN} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE got)
+    expect("${what}: exit status" "${got}" "${status}")
+    set(err "${err}" PARENT_SCOPE)
+endfunction()
+expect_status("clean route" 0 route ${ROUTES}/tabs.csv)
+expect_status("clean route, --strict" 0 route ${ROUTES}/tabs.csv --strict)
+expect_status("warned route" 0 route ${ROOT}/fast.csv)
+expect_status("warned route, --strict" 1 route ${ROOT}/fast.csv --strict)
+expect_status("failed route, --strict" 1 route ${ROUTES}/failing_rows.csv --strict)
+expect_status("clean network" 0 network ${ROOT}/small.csv)
+expect_status("clean network, --strict" 0 network ${ROOT}/small.csv --strict)
+expect_status("warned network" 0 network ${EXAMPLES}/network.csv)
+expect_status("warned network, --strict" 1 network ${EXAMPLES}/network.csv --strict)
+expect_status("fan pressure" 0 network ${ROOT}/millimetres.csv)
+expect("fan pressure: messages" "${err}" "velor-calc: предупреждение: давление вентилятора \
+6507,72 Па больше 5000 Па: проверьте единицы — length (м), flow (м³/ч), size (мм), dp (Па)
+velor-calc: ${ROOT}/millimetres.csv: приточная система: магистраль 1, потери 6507,72 Па — давление, \
+которое должен развить вентилятор; ветвей с невязкой выше допустимой: 0; участков 1, с ошибками 0\n")
+expect_status("fan pressure, --strict" 1 network ${ROOT}/millimetres.csv --strict)
+
+# --system by any of its names; another is a usage error that lists them.
+foreach(named IN ITEMS supply:приточная приток:приточная приточная:приточная нагнетание:приточная
+                       exhaust:вытяжная вытяжка:вытяжная вытяжная:вытяжная всасывание:вытяжная)
+    string(REPLACE ":" ";" named "${named}")
+    list(GET named 0 typed)
+    list(GET named 1 system)
+    expect_status("--system ${typed}" 0 network ${ROOT}/small.csv --system ${typed})
+    if(NOT err MATCHES "^velor-calc: [^\n]*small.csv: ${system} система: магистраль 1,")
+        message(SEND_ERROR "--system ${typed}: ${err}")
+    endif()
+endforeach()
+expect_status("--system охлаждение" 2 network ${ROOT}/small.csv --system охлаждение)
+expect("--system охлаждение: messages" "${err}" "velor-calc: --system: ожидается приточная (supply, \
+приток, приточная, нагнетание) или вытяжная (exhaust, вытяжка, вытяжная, всасывание), а не \
+«охлаждение»\nСправка: velor-calc --help\n")

@@ -199,6 +199,35 @@ TEST(NetworkBalancing, APathThroughAFailedSectionIsLeftEmpty) {
     EXPECT_FALSE(ran.section("B").residual);
 }
 
+// The rows the summary counts as warned: a line once, however many warnings
+// its row and its section give on it.
+TEST(NetworkSummary, CountsTheLinesThatWarnAndNamesTheSystem) {
+    struct Case {
+        std::string rows;
+        long warnedRows;
+    };
+    const Case cases[] = {
+        {"F;;duct;500;200;0\n", 0},
+        // Under 50 mm and over 40 m/s.
+        {"F;;duct;300;40;0\n", 1},
+        // No tees at the fan's branch point: the section's word, on its first line.
+        {"F;;duct;;200;0\nA;F;duct;100;200;0\nB;F;duct;100;200;0\n", 1},
+        // The same line with the row's own warnings.
+        {"F;;duct;;40;0\nA;F;duct;100;200;0\nB;F;duct;100;200;0\n", 1},
+        {"F;;duct;;40;0\nA;F;duct;100;40;0\nB;F;duct;100;200;0\n", 2},
+        // F's and A's branch points, apart.
+        {balancedTree.substr(header.size()), 2},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.rows);
+        const Ran ran = run(header + row.rows, System::Exhaust);
+        ASSERT_TRUE(ran.network);
+        EXPECT_EQ(ran.network->summary.warnedRows, row.warnedRows);
+        EXPECT_EQ(ran.network->summary.system, System::Exhaust);
+    }
+    EXPECT_EQ(run(balancedTree).network->summary.system, System::Supply);
+}
+
 // Combined Ø400 3000 m³/h (Pд 26,3857), branch Ø250 1000, passage Ø400 2000: the
 // tee rows lose K·Pд of the combined section.
 struct TeeCase {

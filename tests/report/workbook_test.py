@@ -354,7 +354,8 @@ class NetworkWorkbook(WorkbookCase):
 
     def test_section_table(self):
         sheet = self.book["Участки"]
-        self.assertEqual([cell.value for cell in sheet[1]], SECTION_HEADINGS)
+        self.assertEqual([cell.value for cell in sheet[1]][:len(SECTION_HEADINGS)], SECTION_HEADINGS)
+        self.assertEqual(sheet.auto_filter.ref, f"A1:U{len(self.sections)}")
         self.assertEqual(sheet.max_row, len(self.sections))
         columns = {name: place for place, name in enumerate(self.sections[0])}
         for number, section in enumerate(self.sections[1:], start=2):
@@ -462,9 +463,25 @@ class NetworkWorkbook(WorkbookCase):
                     rich = sheet._charts[0].title.tx.rich
                     self.assertEqual("".join(run.t for paragraph in rich.p for run in paragraph.r), title)
 
+    def test_the_system_is_named_beside_the_heading_over_every_page_and_in_the_parameters(self):
+        network = os.path.join(EXAMPLES, "network.csv")
+        for options, system in [([], "приточная"), (["--system", "приток"], "приточная"),
+                                (["--system", "exhaust"], "вытяжная"),
+                                (["--system", "вытяжка"], "вытяжная")]:
+            with self.subTest(options=options):
+                out = os.path.join(WORK, f"system-{'-'.join(options)}.xlsx")
+                run("network", network, "-o", out, *options)
+                book = openpyxl.load_workbook(out)
+                sheet = book["Участки"]
+                beside = sheet.cell(row=1, column=len(SECTION_HEADINGS) + 1)
+                self.assertEqual(beside.value, system + " система")
+                self.assertTrue(beside.font.b)
+                self.assertEqual(sheet.oddHeader.center.text, system + " система")
+                parameters = {row[0]: row[1] for row in book["Параметры"].iter_rows(min_row=2, values_only=True)}
+                self.assertEqual(parameters["Система"], system)
+
     def test_network_parameters(self):
         parameters = {row[0]: row[1:] for row in self.book["Параметры"].iter_rows(min_row=2, values_only=True)}
-        self.assertEqual(parameters["Система"][0], "нагнетание")
         self.assertEqual(parameters["Допустимая невязка"], (10, "%"))
         self.assertEqual(parameters["Скорость подбора сечений vmax"], (6, "м/с"))
         self.assertIn("встроенный", parameters["Ряд размеров"][0])

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "network/network_run.h"
+#include "route/diagnostics.h"
+
+#include <optional>
+
+// A fan's pressure no ventilation fan develops: a network given in the wrong
+// units (lengths in mm, flows in m³/s as m³/h, dp in kPa...) is worked out
+// all the same, and only this figure shows it.
+
+namespace velor::cli {
+
+inline constexpr double highestFanPressure = 5000; // Pa
+
+constexpr bool fanPressureDoubtful(const network::NetworkSummary& summary) {
+    return summary.mainLoss > highestFanPressure;
+}
+
+// A warning for the file as a whole, when the pressure is doubtful.
+std::optional<route::Diagnostic> fanPressureWarning(const network::NetworkSummary& summary);
+
+} // namespace velor::cli
