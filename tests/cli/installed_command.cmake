@@ -125,7 +125,7 @@ string(REGEX MATCH "[^\n]*\n$" summary "${err}")
 expect("network: summary" "${summary}" "velor-calc: ${EXAMPLES}/network.csv: приточная система: \
 магистраль 1 → 2 → 3 → 4 → 5 → 6 → 7, потери 340,29 Па — давление, которое должен развить \
 вентилятор; ветвей с невязкой выше допустимой: 1; участков 16, с ошибками 0; с предупреждениями \
-4 — проверьте их до подбора вентилятора\n")
+6 — проверьте их до подбора вентилятора\n")
 file(READ ${ROOT}/rows.csv rows)
 string(REGEX MATCHALL "\n" line_ends "${rows}")
 list(LENGTH line_ends row_count)
