@@ -1,6 +1,6 @@
 #include "cli/diagnostic_printer.h"
 
-#include "report/system_name.h"
+#include "network/system_name.h"
 #include "route/row_figures_text.h"
 
 namespace velor::cli {
@@ -68,7 +68,7 @@ void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
     std::fprintf(m_messages,
                  "velor-calc: %s: %s система: %s; ветвей с невязкой выше допустимой: %d; "
                  "участков %ld, с ошибками %ld%s\n",
-                 m_source.c_str(), std::string(report::systemName(summary.system)).c_str(),
+                 m_source.c_str(), std::string(network::systemName(summary.system)).c_str(),
                  main.c_str(), summary.overTolerance, summary.sections, summary.failedSections,
                  warned.c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/fan_pressure.h"
+#include "network/fan_pressure.h"
 #include "network/network_run.h"
 #include "route/route_run.h"
 
@@ -23,7 +23,7 @@ inline ExitStatus statusOf(const route::RouteSummary& summary, bool strict = fal
 }
 
 inline ExitStatus statusOf(const network::NetworkSummary& summary, bool strict = false) {
-    const bool warned = strict && (summary.warnedRows > 0 || fanPressureDoubtful(summary));
+    const bool warned = strict && (summary.warnedRows > 0 || network::fanPressureDoubtful(summary));
     return !network::lossesWhole(summary) || warned ? SomeRowsNotWorkedOut : AllWorkedOut;
 }
 

@@ -3,7 +3,6 @@
 #include "cli/buffered_messages.h"
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
-#include "cli/fan_pressure.h"
 #include "cli/file_access.h"
 #include "cli/system_option.h"
 #include "cli/workbook_output.h"
@@ -11,8 +10,8 @@
 #include "lookup/number_text.h"
 #include "network/network_output.h"
 #include "network/network_run.h"
+#include "network/system_name.h"
 #include "report/network_workbook.h"
-#include "report/system_name.h"
 #include "route/output_failure.h"
 #include "route/with_comma.h"
 
@@ -102,7 +101,7 @@ private:
 std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
                                                  const network::NetworkSettings& network) {
     return {
-        {"Система", std::nullopt, std::string(report::systemName(network.system)), ""},
+        {"Система", std::nullopt, std::string(network::systemName(network.system)), ""},
         {"Допустимая невязка", network.tolerance, {}, "%"},
         {"Скорость подбора сечений vmax", network.maxVelocity, {}, "м/с"},
         {"Ряд размеров", std::nullopt,
@@ -214,10 +213,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                    }))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
-    DiagnosticPrinter printed(request.file, request.output, stderr);
-    if (const std::optional<route::Diagnostic> warning = fanPressureWarning(summary))
-        printed.report(*warning);
-    printed.summarize(summary);
+    DiagnosticPrinter(request.file, request.output, stderr).summarize(summary);
     return statusOf(summary, request.strict);
 }
 

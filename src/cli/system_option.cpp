@@ -1,6 +1,6 @@
 #include "cli/system_option.h"
 
-#include "report/system_name.h"
+#include "network/system_name.h"
 
 namespace velor::cli {
 namespace {
@@ -36,7 +36,7 @@ std::optional<network::System> systemNamed(std::string_view name) {
 
 std::string systemNamesText() {
     const auto named = [](network::System system) {
-        return std::string(report::systemName(system)) + " (" + namesOf(system) + ")";
+        return std::string(network::systemName(system)) + " (" + namesOf(system) + ")";
     };
     return named(network::System::Supply) + " или " + named(network::System::Exhaust);
 }

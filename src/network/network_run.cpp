@@ -1,6 +1,7 @@
 #include "network/network_run.h"
 
 #include "network/balancing.h"
+#include "network/fan_pressure.h"
 #include "network/flows.h"
 #include "network/section_ducts.h"
 #include "network/section_losses.h"
@@ -50,6 +51,8 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
     }
     std::sort(warned.begin(), warned.end());
     summary.warnedRows = std::unique(warned.begin(), warned.end()) - warned.begin();
+    if (const std::optional<Diagnostic> warning = fanPressureWarning(summary))
+        sink.report(*warning);
 }
 
 // The file read on this thread while its rows are grouped into sections on

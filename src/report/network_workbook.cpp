@@ -2,9 +2,9 @@
 
 #include "network/network_output.h"
 #include "network/section_ducts.h"
+#include "network/system_name.h"
 #include "report/main_direction_sheet.h"
 #include "report/sheet_writer.h"
-#include "report/system_name.h"
 #include "route/row_figures_text.h"
 #include "route/written_row.h"
 
@@ -41,7 +41,8 @@ public:
         // The system is named beside the heading and over every printed page,
         // not in a row above it: the table stays where the CSV has it, its
         // heading on the first row.
-        const std::string system = std::string(systemName(network.summary.system)) + " система";
+        const std::string system =
+            std::string(network::systemName(network.summary.system)) + " система";
         m_cells.text(static_cast<lxw_col_t>(std::size(sectionHeadings)), system,
                      styles({.bold = true}));
         m_cells.printHeader(system);

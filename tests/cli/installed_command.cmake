@@ -168,10 +168,13 @@ expect_status("clean network, --strict" 0 network ${ROOT}/small.csv --strict)
 expect_status("warned network" 0 network ${EXAMPLES}/network.csv)
 expect_status("warned network, --strict" 1 network ${EXAMPLES}/network.csv --strict)
 expect_status("fan pressure" 0 network ${ROOT}/millimetres.csv)
-expect("fan pressure: messages" "${err}" "velor-calc: предупреждение: давление вентилятора \
+expect("fan pressure: messages" "${err}" "${ROOT}/millimetres.csv:2: предупреждение: length = 5000: \
+участок длиннее 100 м; длина задаётся в м, а не в см или мм
+velor-calc: предупреждение: давление вентилятора \
 6507,72 Па больше 5000 Па: проверьте единицы — length (м), flow (м³/ч), size (мм), dp (Па)
 velor-calc: ${ROOT}/millimetres.csv: приточная система: магистраль 1, потери 6507,72 Па — давление, \
-которое должен развить вентилятор; ветвей с невязкой выше допустимой: 0; участков 1, с ошибками 0\n")
+которое должен развить вентилятор; ветвей с невязкой выше допустимой: 0; участков 1, с ошибками 0; \
+с предупреждениями 1 — проверьте их до подбора вентилятора\n")
 expect_status("fan pressure, --strict" 1 network ${ROOT}/millimetres.csv --strict)
 
 # --system by any of its names; another is a usage error that lists them.

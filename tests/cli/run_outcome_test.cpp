@@ -1,7 +1,7 @@
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
-#include "cli/fan_pressure.h"
 #include "cli/system_option.h"
+#include "network/fan_pressure.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -208,13 +208,13 @@ TEST_P(FanPressure, AboveAnyFansIsWarnedOfAsUnitsMistaken) {
     network::NetworkSummary summary;
     summary.mainDirection = {"1"};
     summary.mainLoss = GetParam().pressure;
-    const std::optional<route::Diagnostic> warning = fanPressureWarning(summary);
+    const std::optional<route::Diagnostic> warning = network::fanPressureWarning(summary);
     EXPECT_EQ(printed([&](DiagnosticPrinter& printer) {
                   if (warning)
                       printer.report(*warning);
               }),
               GetParam().said);
-    EXPECT_EQ(fanPressureDoubtful(summary), warning.has_value());
+    EXPECT_EQ(network::fanPressureDoubtful(summary), warning.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,10 +7,10 @@
 // A system named as Russian drawings and reports name it: "приточная
 // система", "вытяжная система".
 
-namespace velor::report {
+namespace velor::network {
 
 constexpr std::string_view systemName(network::System system) {
     return system == network::System::Supply ? "приточная" : "вытяжная";
 }
 
-} // namespace velor::report
+} // namespace velor::network

@@ -1,10 +1,10 @@
-#include "cli/fan_pressure.h"
+#include "network/fan_pressure.h"
 
 #include "route/row_figures_text.h"
 
-namespace velor::cli {
+namespace velor::network {
 
-std::optional<route::Diagnostic> fanPressureWarning(const network::NetworkSummary& summary) {
+std::optional<route::Diagnostic> fanPressureWarning(const NetworkSummary& summary) {
     if (!fanPressureDoubtful(summary))
         return std::nullopt;
     return route::Diagnostic{
@@ -14,4 +14,4 @@ std::optional<route::Diagnostic> fanPressureWarning(const network::NetworkSummar
             " Па: проверьте единицы — length (м), flow (м³/ч), size (мм), dp (Па)"};
 }
 
-} // namespace velor::cli
+} // namespace velor::network

@@ -9,15 +9,15 @@
 // units (lengths in mm, flows in m³/s as m³/h, dp in kPa...) is worked out
 // all the same, and only this figure shows it.
 
-namespace velor::cli {
+namespace velor::network {
 
 inline constexpr double highestFanPressure = 5000; // Pa
 
-constexpr bool fanPressureDoubtful(const network::NetworkSummary& summary) {
+constexpr bool fanPressureDoubtful(const NetworkSummary& summary) {
     return summary.mainLoss > highestFanPressure;
 }
 
 // A warning for the file as a whole, when the pressure is doubtful.
-std::optional<route::Diagnostic> fanPressureWarning(const network::NetworkSummary& summary);
+std::optional<route::Diagnostic> fanPressureWarning(const NetworkSummary& summary);
 
-} // namespace velor::cli
+} // namespace velor::network
