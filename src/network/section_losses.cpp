@@ -8,6 +8,7 @@
 #include "network/split_work.h"
 #include "network/tee_rows.h"
 #include "route/carry_down.h"
+#include "route/column_in_message.h"
 #include "route/element.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
@@ -97,7 +98,7 @@ public:
                 else
                     work.figures = rowFigures(section, element, size, air, airSection);
             } catch (const route::RowError& failure) {
-                work.error = failure.what();
+                work.error = route::inFileWords(failure.what(), m_input.columns);
             } catch (const Failure& failure) {
                 work.error = route::failureText(failure);
             }
@@ -111,8 +112,9 @@ public:
                 continue;
             }
             route::RowFigures& figures = *work.figures;
-            work.warnings.insert(work.warnings.end(), figures.warnings.begin(),
-                                 figures.warnings.end());
+            for (std::string& warning : figures.warnings)
+                work.warnings.push_back(route::inFileWords(std::move(warning), m_input.columns));
+            figures.warnings.clear(); // the row's are work.warnings
             if (duct) {
                 // A duct in several rows: one size, one λ and R, their R·l summed.
                 if (!ductSeen) {

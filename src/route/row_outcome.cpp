@@ -1,5 +1,7 @@
 #include "route/row_outcome.h"
 
+#include "route/column_in_message.h"
+
 #include "lookup/failures.h"
 #include "route/row_error.h"
 
@@ -79,7 +81,7 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
         if (!context.keepFigures)
             appendWritten(outcome.written, input.fields, width, &*figures, context.format);
     } catch (const RowError& failure) {
-        outcome.error = failure.what();
+        outcome.error = inFileWords(failure.what(), context.columns);
     } catch (const Failure& failure) {
         outcome.error = failureText(failure);
     }
@@ -91,6 +93,8 @@ void workOutRow(const RowInput& input, const RowContext& context, RowOutcome& ou
     }
     outcome.loss = figures->loss;
     outcome.warnings = std::move(figures->warnings);
+    for (std::string& warning : outcome.warnings)
+        warning = inFileWords(std::move(warning), context.columns);
     if (!figures->lossNeeds.empty())
         outcome.warnings.push_back(lossNotCounted(figures->lossNeeds));
     outcome.workedOut = true;

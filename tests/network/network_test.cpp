@@ -447,6 +447,19 @@ TEST(NetworkSections, FittingsBeforeTheDuctTakeItsSize) {
             << row.error << (row.warnings.empty() ? "" : row.warnings.front());
 }
 
+// The classic table's headings with their units, a section on its first row
+// only, and a slip told in the file's own words.
+TEST(NetworkSections, AClassicTableIsWorkedOutAndSpokenOfInItsOwnWords) {
+    const Ran ran = run("№ участка;Предыдущий;Элемент;L, м³/ч;Размер, мм;l, м\n"
+                        "1;;воздуховод;;400;5\n"
+                        "2;1;воздуховод;1000;250;250\n;;воздуховод;;;3\n");
+    ASSERT_TRUE(ran.network);
+    EXPECT_EQ(ran.section("2").rows.size(), 2u);
+    EXPECT_EQ(summedLengthOf(ran.section("2"), ran.network->input), 253);
+    EXPECT_EQ(ran.section("1").flow, 1000);
+    EXPECT_TRUE(ran.diagnostics.said("«l, м» = 250: участок длиннее 100 м"));
+}
+
 TEST(NetworkSections, ARowWithoutItsSectionBelongsToTheOneAbove) {
     const Ran ran = run(header + "F;;duct;;200;0\n;;device;;;;;;7\nA;F;duct;500;200;0\n"
                                  ";;device;;;;;;3\n");

@@ -1,13 +1,20 @@
 #include "route/column_in_message.h"
+#include "route/header_columns.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace velor::route {
 namespace {
+
+class Unheard : public DiagnosticSink {
+public:
+    void report(const Diagnostic&) override {}
+};
 
 struct InMessageCase {
     const char* name;
@@ -36,6 +43,35 @@ INSTANTIATE_TEST_SUITE_P(
                     InMessageCase{"EnglishWithUnit", "length, m", "«length, m»"},
                     InMessageCase{"Letter", "l", "«l»"}),
     caseName);
+
+// A row's message under a header of the file's own words: its first word,
+// when it is a column's English name, as the header writes that column.
+TEST(InFileWords, PutsTheLeadingColumnAsTheHeaderWritesIt) {
+    const std::vector<std::string> header = {"Элемент", "Длина, м", "Сечение 2", "size", "n"};
+    Unheard unheard;
+    const std::optional<ColumnPlaces> columns = placeColumns(header, 1, unheard);
+    ASSERT_TRUE(columns);
+    struct Case {
+        std::string message;
+        std::string inFileWords;
+    };
+    const Case cases[] = {
+        {"length = 250: участок длиннее 100 м", "«Длина, м» = 250: участок длиннее 100 м"},
+        {"size2 «200»: size2 задаётся только у переходов",
+         "«Сечение 2» «200»: size2 задаётся только у переходов"},
+        // Written as the English name, or not in the header: as it is.
+        {"size «0,2»: сечение задаётся в мм", "size «0,2»: сечение задаётся в мм"},
+        {"n = 2,5 больше 1", "n = 2,5 больше 1"},
+        {"flow = 0,5 меньше 1 м³/ч", "flow = 0,5 меньше 1 м³/ч"},
+        // A column's name that is not the message's first word, or a word
+        // that only begins like one.
+        {"R/Dэкв = 1500 вне 0,5…10; radius задаётся в м",
+         "R/Dэкв = 1500 вне 0,5…10; radius задаётся в м"},
+        {"lengthy = 1", "lengthy = 1"},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(inFileWords(row.message, *columns), row.inFileWords) << row.message;
+}
 
 } // namespace
 } // namespace velor::route
