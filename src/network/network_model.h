@@ -2,6 +2,7 @@
 
 #include "route/duct_size.h"
 #include "route/route_row.h"
+#include "route/row_error.h"
 
 #include "network/figure.h"
 
@@ -40,6 +41,13 @@ struct SectionSize {
 inline SectionSize sectionSizeOf(const route::DuctSize& size) {
     return {size.round, size.a, size.area()};
 }
+
+// A row that cannot be worked out for a section's failure told where it
+// arose: the row's own columns say it, standard error does not again.
+class FailureFollows : public route::RowError {
+public:
+    using route::RowError::RowError;
+};
 
 // What few sections have: warnings, errors.
 struct SectionNotes {

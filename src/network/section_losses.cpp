@@ -45,6 +45,7 @@ struct RowWork {
     std::string error;
     std::vector<std::string> warnings;
     std::optional<double> total;
+    bool follows = false; // its error follows from another section's, told there
 };
 
 class SectionRows {
@@ -78,6 +79,7 @@ public:
             work.error.clear();
             work.warnings.clear();
             work.total.reset();
+            work.follows = false;
             const std::optional<route::Element> element = m_input.element(index);
             const bool tee =
                 element == route::Element::TeePass || element == route::Element::TeeBranch;
@@ -97,6 +99,9 @@ public:
                     work.figures = m_tees.workOut(section, index, *element, work.warnings);
                 else
                     work.figures = rowFigures(section, element, size, air, airSection);
+            } catch (const FailureFollows& failure) {
+                work.error = failure.what();
+                work.follows = true;
             } catch (const route::RowError& failure) {
                 work.error = route::inFileWords(failure.what(), m_input.columns);
             } catch (const Failure& failure) {
@@ -180,7 +185,9 @@ private:
             m_reports.diagnostics.push_back({work.line, Diagnostic::Kind::Warning, warning});
         if (!work.error.empty()) {
             ++m_reports.failed;
-            m_reports.diagnostics.push_back({work.line, Diagnostic::Kind::RowFailed, work.error});
+            if (!work.follows)
+                m_reports.diagnostics.push_back(
+                    {work.line, Diagnostic::Kind::RowFailed, work.error});
         } else if (work.figures && !work.figures->loss) {
             ++m_reports.notCounted;
         }
@@ -206,8 +213,13 @@ private:
         if (texts.temperature.empty())
             texts.temperature = air.temperature;
         if (element == route::Element::Duct) {
-            if (size.empty() && isAutoSize(texts.size) && section.failed())
-                throw route::RowError(section.error()); // why no size could be chosen
+            // Why no size could be chosen: the section's own reason, or one
+            // that follows from another's failure.
+            if (size.empty() && isAutoSize(texts.size) && section.failed()) {
+                if (section.errorToldElsewhere)
+                    throw FailureFollows(section.error());
+                throw route::RowError(section.error());
+            }
             if (!size.empty())
                 texts.size = size;
         } else if (!texts.size.empty()) {

@@ -65,10 +65,14 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
                 (!branch || *m_sections[sibling].flow > *branch->flow))
                 branch = &m_sections[sibling];
     }
-    for (const Section* known : {&combined, &section, branch})
+    for (const Section* known : {&combined, &section, branch}) {
+        if (known && known->failed() && (!known->flow || !known->size()))
+            throw FailureFollows("тройник не посчитать: не рассчитан участок " +
+                                 quoted(known->name));
         if (!known || !known->flow || !known->size())
             throw RowError("тройник не посчитать: не известны расход или сечение участка " +
                            quoted(known ? known->name : combined.name));
+    }
 
     // One tee, one angle: the branch's, which the passage takes.
     const std::string_view angleText = angleTextOf(*branch);
