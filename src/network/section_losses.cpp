@@ -80,18 +80,21 @@ public:
             work.warnings.clear();
             work.total.reset();
             work.follows = false;
-            const std::optional<route::Element> element = m_input.element(index);
+            // The row's fields, read once for all that follows.
+            const std::span<const std::string_view> fields = m_input.rows.fields(index, m_fields);
+            const auto field = [&](std::size_t input) { return m_input.columns.of(fields, input); };
+            const std::optional<route::Element> element =
+                route::elementNamed(field(route::inputColumnAt("element")));
             const bool tee =
                 element == route::Element::TeePass || element == route::Element::TeeBranch;
             const bool duct = element == route::Element::Duct;
-            std::string_view size = m_input.text(index, route::inputColumnAt("size"));
+            std::string_view size = field(route::inputColumnAt("size"));
             if (duct)
                 size = section.sizeText; // as given or chosen: one for all its rows
             else if (size.empty() && element && route::takesTheSectionAbove(*element))
                 size = airSection;
             try {
-                route::checkRowFields(m_input.rows.fields(index, m_fields), m_input.columns.width,
-                                      m_input.rows.cut(index));
+                route::checkRowFields(fields, m_input.columns.width, m_input.rows.cut(index));
                 if (tee && teeSeen)
                     throw route::RowError("второй тройник в участке: у участка тройник один");
                 teeSeen = teeSeen || tee;
@@ -140,8 +143,7 @@ public:
                 work.figures.reset();
                 work.error = tooLarge;
             }
-            airSection = route::sectionAfter(element, size,
-                                             m_input.text(index, route::inputColumnAt("size2")));
+            airSection = route::sectionAfter(element, size, field(route::inputColumnAt("size2")));
         }
         if (!counted)
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
