@@ -48,11 +48,12 @@ constexpr ColumnOption columnOptions[] = {
 
 // The route columns that are no option of an element: the air's temperature
 // is a setting of the whole command line, a section only labels rows.
-constexpr std::string_view columnsOfRoutesOnly[] = {"temperature", "vmax", "parent", "section"};
+constexpr std::string_view columnsOfRoutesOnly[] = {"temperature", "vmax", "zeta_section", "parent",
+                                                    "section"};
 
 // The route columns, each an option of every element (velor-calc ELEMENT --help).
 std::string columnsHelp() {
-    constexpr std::size_t nameWidth = 12;
+    constexpr std::size_t nameWidth = 14;
     std::string help = "Столбцы маршрута и параметры элементов:\n";
     const auto line = [&help](std::string_view name, std::string_view meaning) {
         help += "  ";
@@ -68,6 +69,8 @@ std::string columnsHelp() {
     line("section", "участок: в маршруте переносится в результат, в сети собирает участок");
     line("parent", "сеть: предыдущий участок, ближе к вентилятору");
     line("vmax", "сеть: скорость, м/с, по которой подбирается сечение auto");
+    line("zeta_section", "сеть: участок, к скорости которого отнесён zeta строки other (как в "
+                         "таблицах тройников — к сборному)");
     help += "\nСтолбцы и элементы можно называть и по-русски, в любом регистре: элемент, расход\n"
             "(L), сечение (размер), сечение2, длина (l), угол, n, радиус, C, установка, форма,\n"
             "кмс, шероховатость, перепад давления (dp), температура, участок (№ участка),\n"

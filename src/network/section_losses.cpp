@@ -3,6 +3,7 @@
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/flows.h"
+#include "network/referred_zeta.h"
 #include "network/section_ducts.h"
 #include "network/showable.h"
 #include "network/split_work.h"
@@ -52,8 +53,9 @@ class SectionRows {
 public:
     // part: which of the threads working the rows out this one is.
     SectionRows(const NetworkInput& input, const NetworkSettings& settings, const TeeRows& tees,
-                RowReports& reports, int part = 0)
-        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees), m_part(part) {}
+                const ReferredZeta& referred, RowReports& reports, int part = 0)
+        : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees),
+          m_referred(referred), m_part(part) {}
 
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
@@ -229,7 +231,13 @@ private:
         } else {
             texts.carriedSize = size;
         }
-        return route::workOut(texts, m_settings.route);
+        if (texts.zetaSection.empty())
+            return route::workOut(texts, m_settings.route);
+        const Section& referredTo = m_referred.sectionNamed(texts.zetaSection, element);
+        texts.zetaSection = {}; // the route's own rows know no other section
+        route::RowFigures figures = route::workOut(texts, m_settings.route);
+        ReferredZeta::referTo(referredTo, texts.zeta, figures);
+        return figures;
     }
 
     // A row's own flow, besides the section's: not a flow that none of the
@@ -258,6 +266,7 @@ private:
     const NetworkSettings& m_settings;
     RowReports& m_reports;
     const TeeRows& m_tees;
+    const ReferredZeta& m_referred;
     int m_part;
     std::vector<RowWork> m_rows;            // the section's, reused
     std::vector<std::string_view> m_fields; // the row's, reused
@@ -273,7 +282,8 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
             airOfSection(sections[at], input, settings);
     });
     const TeeRows tees(sections, input, settings);
-    SectionRows rows(input, settings, tees, reports);
+    const ReferredZeta referred(sections, input);
+    SectionRows rows(input, settings, tees, referred, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);
     if (reports.listener && !reports.listener->toldFromTwoThreads()) {
@@ -286,7 +296,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
         RowReports halves[2];
         halves[0].listener = halves[1].listener = reports.listener;
         splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
-            SectionRows half(input, settings, tees, halves[part], part);
+            SectionRows half(input, settings, tees, referred, halves[part], part);
             for (std::size_t at = first; at < last; ++at)
                 half.workOut(sections[at]);
         });

@@ -106,8 +106,7 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));
     if (own > 0)
-        figures.fitting.coefficient =
-            displayText(roundedTo(storedAsDouble(quotient(*figures.loss, own)), 3));
+        figures.fitting.coefficient = route::coefficientOfLoss(*figures.loss, own);
     return figures;
 }
 

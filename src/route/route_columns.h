@@ -14,8 +14,9 @@ namespace velor::route {
 
 // The input columns a row is worked out from; any others are copied through.
 inline constexpr std::string_view inputColumns[] = {
-    "element",  "flow",  "size", "size2",     "length", "angle",       "n",    "radius", "c",
-    "mounting", "shape", "zeta", "roughness", "dp",     "temperature", "vmax", "parent", "section"};
+    "element",     "flow", "size",         "size2",  "length", "angle",     "n",
+    "radius",      "c",    "mounting",     "shape",  "zeta",   "roughness", "dp",
+    "temperature", "vmax", "zeta_section", "parent", "section"};
 
 // The section (участок) a row belongs to: a branched network works from it,
 // with the parent section toward the fan and the velocity its duct is sized

@@ -166,8 +166,7 @@ void workOutDevice(const RowTexts& texts, const Settings& settings, std::optiona
     figures.dynamicPressure = dynamicPressureOf(settings.air, velocity);
     checkVelocity(velocity, figures.warnings);
     if (*figures.dynamicPressure > 0)
-        figures.fitting.coefficient =
-            displayText(roundedTo(storedAsDouble(quotient(*dp, *figures.dynamicPressure)), 3));
+        figures.fitting.coefficient = coefficientOfLoss(*dp, *figures.dynamicPressure);
 }
 
 } // namespace
@@ -194,11 +193,11 @@ Air airOf(const Settings& settings, std::optional<double> celsius) {
 
 std::string_view& columnText(RowTexts& texts, std::size_t input) {
     static constexpr std::string_view RowTexts::*columns[] = {
-        &RowTexts::element,    &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
-        &RowTexts::length,     &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
-        &RowTexts::correction, &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
-        &RowTexts::roughness,  &RowTexts::dp,       &RowTexts::temperature, &RowTexts::vmax,
-        &RowTexts::parent,     &RowTexts::section};
+        &RowTexts::element,     &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
+        &RowTexts::length,      &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
+        &RowTexts::correction,  &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
+        &RowTexts::roughness,   &RowTexts::dp,       &RowTexts::temperature, &RowTexts::vmax,
+        &RowTexts::zetaSection, &RowTexts::parent,   &RowTexts::section};
     static_assert(std::size(columns) == std::size(inputColumns));
     return texts.*columns[input];
 }
@@ -212,6 +211,10 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 
+    if (!texts.zetaSection.empty())
+        throw RowError("zeta_section «" + std::string(texts.zetaSection) +
+                       "»: ζ, отнесённый к скорости другого участка, — только в сети "
+                       "(velor-calc network)");
     if (*element == Element::TeePass || *element == Element::TeeBranch)
         throw RowError("тройник считается по расходам и сечениям ветвей: только в сети "
                        "(velor-calc network)");
@@ -289,6 +292,10 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     figures.loss = storedAsDouble(
         static_cast<long double>(parseNumber(figures.fitting.coefficient)) * dynamicPressure);
     return figures;
+}
+
+std::string coefficientOfLoss(double loss, double dynamicPressure) {
+    return displayText(roundedTo(storedAsDouble(quotient(loss, dynamicPressure)), 3));
 }
 
 std::string failureText(const std::exception& failure) {

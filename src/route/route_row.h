@@ -32,8 +32,11 @@ struct RowTexts {
     std::string_view dp;          // Pa, a device's pressure drop
     std::string_view temperature; // °C, of this row's air
     std::string_view vmax;        // m/s, a network section's sizing velocity
-    std::string_view parent;      // a network section's neighbour toward the fan
-    std::string_view section;     // a label in a route
+    // The network section whose velocity a typed ζ is referred to, as
+    // published tee and wye tables refer theirs to the combined section's.
+    std::string_view zetaSection;
+    std::string_view parent;  // a network section's neighbour toward the fan
+    std::string_view section; // a label in a route
     // Taken from the rows above when the row leaves its own empty: the flow
     // of the nearest row that gives one, the section the air is in.
     std::string_view carriedFlow;
@@ -79,6 +82,10 @@ struct RowFigures {
 // number.
 std::optional<double> numberIn(std::string_view text, std::string_view column,
                                std::string_view holds);
+
+// The coefficient a loss (Pa) makes of a dynamic pressure above zero, shown
+// to three places: a device's ζ from its dp, a tee's from its K.
+std::string coefficientOfLoss(double loss, double dynamicPressure);
 
 // Throws RowError or velor::Failure when the row cannot be worked out.
 RowFigures workOut(const RowTexts& texts, const Settings& settings);

@@ -497,6 +497,31 @@ TEST(NetworkTees, ThePassageTakesItsBranchsAngle) {
     EXPECT_FALSE(ran.diagnostics.said("отрицательный"));
 }
 
+// A wye's ζ from a table that refers it to the combined section's velocity.
+TEST(NetworkRows, AZetaReferredToAnotherSectionLosesAtThatSectionsPressure) {
+    const std::string head = "section;parent;element;flow;size;length;zeta;zeta_section\n";
+    const std::string tree = "C;;duct;;400;0\nP;C;duct;2000;400;0\nB;C;duct;1000;250;0\n";
+    const Ran ran = run(head + tree + "B;;other;;;;0,5;C\n");
+    ASSERT_TRUE(ran.network);
+    const double combined = *ran.section("C").dynamicPressure;
+    const double own = *ran.section("B").dynamicPressure;
+    EXPECT_NEAR(*ran.section("B").localLoss(), 0.5 * combined, 1e-9);
+    // Not ζ·Pд of its own section, as an unreferred ζ would lose.
+    EXPECT_GT(std::fabs(*ran.section("B").localLoss() - 0.5 * own), 1);
+    struct Case {
+        const char* row;
+        const char* error;
+    };
+    const Case failing[] = {
+        {"B;;other;;;;0,5;Q\n", "zeta_section «Q»: в сети нет такого участка"},
+        {"B;;elbow;;;;;C\n", "zeta_section «C»: задаётся только у other"},
+    };
+    for (const Case& row : failing) {
+        const Ran failed = run(head + tree + row.row);
+        EXPECT_TRUE(failed.diagnostics.said(row.error)) << row.row;
+    }
+}
+
 TEST(NetworkNoise, OneFailureIsToldOnceWhereItLeavesABranchPointUnbalanced) {
     // A1 fails on its elbow without a size anywhere; A, F and their other
     // children are told nothing more than that once.

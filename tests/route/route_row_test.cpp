@@ -268,6 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeFlow",
                     rowOf("duct", {{"flow", "-1"}, {"size", "200"}, {"length", "1"}}),
                     "flow «-1»: не может быть отрицательным"},
+        FailureCase{"ZetaReferredToASectionInARoute",
+                    rowOf("other", {{"zeta", "0,5"}, {"zeta_section", "3"}}),
+                    "zeta_section «3»: ζ, отнесённый к скорости другого участка, — только в сети "
+                    "(velor-calc network)"},
         FailureCase{"DuctWithoutLength", rowOf("duct", {{"flow", "1"}, {"size", "200"}}),
                     "не хватает данных: для duct нужны flow, size и length; нет length"},
         FailureCase{"ZeroSizedDuct", rowOf("duct", {{"flow", "1"}, {"size", "0"}, {"length", "1"}}),
