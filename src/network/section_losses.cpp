@@ -103,7 +103,7 @@ public:
                 if (tee)
                     work.figures = m_tees.workOut(section, index, *element, work.warnings);
                 else
-                    work.figures = rowFigures(section, element, size, air, airSection);
+                    work.figures = rowFigures(fields, section, element, size, air, airSection);
             } catch (const FailureFollows& failure) {
                 work.error = failure.what();
                 work.follows = true;
@@ -204,10 +204,12 @@ private:
     // A row as a route row, with the section's flow and temperature, in the
     // size it is worked out in: the duct's as given or chosen, a fitting's
     // own or the air's section it takes.
-    route::RowFigures rowFigures(const Section& section, std::optional<route::Element> element,
-                                 std::string_view size, const SectionAir& air,
-                                 std::string_view airSection) const {
-        route::RowTexts texts = route::rowTextsOf(m_fields, m_input.columns);
+    route::RowFigures rowFigures(std::span<const std::string_view> fields, const Section& section,
+                                 std::optional<route::Element> element, std::string_view size,
+                                 const SectionAir& air, std::string_view airSection) const {
+        // The row's own fields only: the reused room beyond them holds a
+        // longer row's before it.
+        route::RowTexts texts = route::rowTextsOf(fields, m_input.columns);
         if (!texts.flow.empty())
             checkOwnFlow(texts);
         else if (!air.flow.empty()) {

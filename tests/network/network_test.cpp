@@ -460,6 +460,14 @@ TEST(NetworkSections, AClassicTableIsWorkedOutAndSpokenOfInItsOwnWords) {
     EXPECT_TRUE(ran.diagnostics.said("«l, м» = 250: участок длиннее 100 м"));
 }
 
+// A row shorter than the one before it is read as it stands: its columns past
+// its end are empty, not the longer row's (a device without dp fails).
+TEST(NetworkSections, AShortRowTakesNothingOfTheLongerRowBeforeIt) {
+    const Ran ran = run(header + "F;;duct;500;200;1\nF;;device;;;;;;50\nF;;device\n");
+    EXPECT_EQ(ran.rows.rows[2].error, "не хватает данных: для device нужен dp (Па)");
+    EXPECT_TRUE(ran.section("F").failed());
+}
+
 TEST(NetworkSections, ARowWithoutItsSectionBelongsToTheOneAbove) {
     const Ran ran = run(header + "F;;duct;;200;0\n;;device;;;;;;7\nA;F;duct;500;200;0\n"
                                  ";;device;;;;;;3\n");
