@@ -1,16 +1,42 @@
 #include "counted_diagnostics.h"
+#include "network/model.h"
 #include "network/network_output.h"
-#include "network/network_run.h"
 #include "network_generator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 // A whole network read, worked out and its section table written, as
 // velor-calc network runs it, from memory to /dev/null; sections per second.
 
 namespace {
+
+// Every row's figures kept, as a window keeps them to show.
+class KeptFigures : public velor::network::RowListener {
+public:
+    void start(const velor::network::NetworkInput& input) override {
+        m_rows.assign(input.rows.size(), {});
+    }
+    void row(const velor::network::WorkedRow& row) override {
+        Kept& kept = m_rows[row.index];
+        if (row.figures)
+            kept.figures = *row.figures;
+        kept.error = row.error;
+        kept.total = row.total;
+    }
+
+private:
+    struct Kept {
+        velor::route::RowFigures figures;
+        std::string error;
+        std::optional<double> total;
+    };
+    std::vector<Kept> m_rows;
+};
 
 void networkSections(benchmark::State& state) {
     const auto sections = static_cast<std::size_t>(state.range(0));
@@ -20,9 +46,10 @@ void networkSections(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* in = fmemopen(network.data(), network.size(), "r");
         CountedDiagnostics diagnostics;
-        const auto worked = velor::network::workOutNetwork(in, diagnostics, settings,
-                                                           velor::route::TextEncoding::Unknown);
+        std::optional<velor::network::Model> model = velor::network::Model::read(
+            in, diagnostics, velor::route::TextEncoding::Unknown, settings);
         std::fclose(in);
+        const velor::network::WorkedNetwork* worked = model ? model->compute(diagnostics) : nullptr;
         if (!worked || worked->summary.failedSections > 0) {
             state.SkipWithError("sections failed");
             break;
@@ -34,7 +61,39 @@ void networkSections(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * network.size()));
 }
 
+// What a window does as an engineer types: a network held in memory, one
+// row's flow changed, and every figure worked out again, every row's kept.
+void networkRecompute(benchmark::State& state) {
+    const auto sections = static_cast<std::size_t>(state.range(0));
+    CountedDiagnostics diagnostics;
+    std::optional<velor::network::Model> model = velor::network::Model::read(
+        generatedNetwork(sections), diagnostics, velor::route::TextEncoding::Unknown);
+    std::size_t flowColumn = 0;
+    while (model->header()[flowColumn] != "flow")
+        ++flowColumn;
+    // The rows that give a flow: the ends'.
+    std::vector<std::size_t> ends;
+    for (std::size_t row = 0; row < model->rowCount(); ++row)
+        if (!model->cell(row, flowColumn).empty())
+            ends.push_back(row);
+    KeptFigures rows;
+    std::size_t edits = 0;
+    for (auto _ : state) {
+        const std::size_t row = ends[edits % ends.size()];
+        model->setCell(row, flowColumn, edits % 2 == 0 ? "4" : "3");
+        ++edits;
+        const velor::network::WorkedNetwork* worked = model->compute(diagnostics, &rows);
+        if (!worked || worked->summary.failedSections > 0) {
+            state.SkipWithError("sections failed");
+            break;
+        }
+        benchmark::DoNotOptimize(worked->summary.mainLoss);
+    }
+}
+
 } // namespace
+
+BENCHMARK(networkRecompute)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(networkSections)
     ->Arg(10000)

@@ -4,8 +4,8 @@
 
 #include "fuzz_checks.h"
 
+#include "network/model.h"
 #include "network/network_output.h"
-#include "network/network_run.h"
 #include "route/diagnostics.h"
 
 #include <cstddef>
@@ -78,14 +78,13 @@ std::size_t lineEnds(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string file(reinterpret_cast<const char*>(data), size);
-    std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
+    const std::string file(reinterpret_cast<const char*>(data), size);
     Counted diagnostics;
-    const velor::network::NetworkSettings settings;
     Told told;
-    const std::optional<velor::network::WorkedNetwork> network = velor::network::workOutNetwork(
-        in, diagnostics, settings, velor::route::TextEncoding::Unknown, &told);
-    std::fclose(in);
+    std::optional<velor::network::Model> model =
+        velor::network::Model::read(file, diagnostics, velor::route::TextEncoding::Unknown);
+    const velor::network::WorkedNetwork* network =
+        model ? model->compute(diagnostics, &told) : nullptr;
     if (!network) {
         if (diagnostics.count == 0)
             finding("a file refused without a word", file);
@@ -107,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each section and each row on a line of its own, unless a field holds a
     // line break of its own (quoted).
     const std::string table =
-        written([&network](std::FILE* out) { velor::network::writeSections(*network, out); });
+        written([network](std::FILE* out) { velor::network::writeSections(*network, out); });
     const std::string rows =
-        written([&network, &told](std::FILE* out) { told.write(network->input, out); });
+        written([network, &told](std::FILE* out) { told.write(network->input, out); });
     if (lineEnds(table) < network->sections.size() + 1)
         finding("sections lost from the table", table);
     if (lineEnds(rows) < network->input.rows.size() + 1)

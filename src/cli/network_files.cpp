@@ -8,8 +8,8 @@
 #include "cli/workbook_output.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/model.h"
 #include "network/network_output.h"
-#include "network/network_run.h"
 #include "network/system_name.h"
 #include "report/network_workbook.h"
 #include "route/output_failure.h"
@@ -196,8 +196,9 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     network::RowListener* listener = rows ? &writtenRows : nullptr;
     if (workbook)
         listener = &both;
-    const std::optional<network::WorkedNetwork> worked =
-        network::workOutNetwork(in->stream, printer, network, request.encoding, listener);
+    std::optional<network::Model> model =
+        network::Model::read(in->stream, printer, request.encoding, network);
+    const network::WorkedNetwork* worked = model ? model->compute(printer, listener) : nullptr;
     messages.close();
     if (!worked)
         return UsageError;
@@ -208,7 +209,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
                                       reportParameters(settings, temperature, request.file,
                                                        networkParameters(request, network)),
                                       network.tolerance)
-                 : !written(request.output, *out, [&worked](std::FILE* stream) {
+                 : !written(request.output, *out, [worked](std::FILE* stream) {
                        network::writeSections(*worked, stream);
                    }))
         return UsageError;

@@ -83,8 +83,12 @@ std::optional<double> numberOf(std::string_view text) {
     }
 }
 
-std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding, NamePipe* names) {
+namespace {
+
+// Read feeds the reader the file's bytes decoded; false when they could not be read.
+template <typename Read>
+std::optional<NetworkInput> readWith(const Read& read, route::DiagnosticSink& sink,
+                                     route::TextEncoding encoding, NamePipe* names) {
     struct Closing {
         NamePipe* names;
         ~Closing() {
@@ -100,22 +104,38 @@ std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& si
     Collected collected(input, names);
     route::RouteReader reader(collected);
     route::FileDecoding decoding(encoding);
-    if (!route::feedFile(in, decoding, reader, [](route::TextEncoding) {}))
+    if (!read(decoding, reader))
         return unusable("не удалось прочитать файл");
     if (!collected.headerRead())
         return unusable("в файле нет строки заголовка");
-    const std::optional<route::ColumnPlaces> columns =
-        route::placeColumns(input.header, input.headerLine, sink);
-    if (!columns)
-        return std::nullopt;
-    input.columns = *columns;
-    if (!input.columns.has(route::inputColumnAt("section")))
-        return unusable(route::noColumnMessage(route::inputColumnAt("section"), input.header));
     input.delimiter = reader.delimiter();
     input.lineEnd = reader.lineEnd();
     input.byteOrderMark = reader.hasByteOrderMark();
     input.encoding = decoding.encoding();
     return input;
+}
+
+} // namespace
+
+std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
+                                        route::TextEncoding encoding, NamePipe* names) {
+    return readWith(
+        [in](route::FileDecoding& decoding, route::RouteReader& reader) {
+            return route::feedFile(in, decoding, reader, [](route::TextEncoding) {});
+        },
+        sink, encoding, names);
+}
+
+std::optional<NetworkInput> readNetwork(std::string_view bytes, route::DiagnosticSink& sink,
+                                        route::TextEncoding encoding) {
+    return readWith(
+        [bytes](route::FileDecoding& decoding, route::RouteReader& reader) {
+            reader.feed(decoding.decode(bytes));
+            reader.feed(decoding.finish());
+            reader.finish();
+            return true;
+        },
+        sink, encoding, nullptr);
 }
 
 } // namespace velor::network

@@ -13,16 +13,17 @@
 #include <string>
 #include <vector>
 
-// A network file read whole: a branched system is worked out only once all of
-// it is known, from the ends toward the fan. It is read as routes are (the same
-// columns, names, delimiters and encodings); spreadsheets' empty rows are none.
+// A network's rows, read whole from a file or held by a table editor: a
+// branched system is worked out only once all of it is known, from the ends
+// toward the fan. A file is read as routes are (the same columns, names,
+// delimiters and encodings); spreadsheets' empty rows are none.
 
 namespace velor::network {
 
 struct NetworkInput {
     std::vector<std::string> header;
     long headerLine = 0;
-    route::ColumnPlaces columns;
+    route::ColumnPlaces columns; // placed from the header when it is worked out
     char delimiter = ';';
     std::string lineEnd = "\n";
     bool byteOrderMark = false;
@@ -43,11 +44,14 @@ struct NetworkInput {
 // joined; nothing when it is empty or no number (the row fails on it itself).
 std::optional<double> numberOf(std::string_view text);
 
-// Nothing when the file cannot be worked from, the reason reported as
-// Unusable: unreadable, no header, no element or section column. Each row's
-// section name is pushed into names, when given, as soon as the row is kept,
-// and names is closed once the file is read, whatever became of it.
+// Nothing when the file cannot be read, the reason reported as Unusable:
+// unreadable, no header. What its header says is told when it is worked out.
+// Each row's section name is pushed into names, when given, as soon as the
+// row is kept, and names is closed once the file is read, whatever became of it.
 std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
                                         route::TextEncoding encoding, NamePipe* names = nullptr);
+// The same of a file's bytes held in memory.
+std::optional<NetworkInput> readNetwork(std::string_view bytes, route::DiagnosticSink& sink,
+                                        route::TextEncoding encoding);
 
 } // namespace velor::network

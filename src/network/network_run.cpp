@@ -7,7 +7,6 @@
 #include "network/section_losses.h"
 #include "network/sections.h"
 #include "network/showable.h"
-#include "network/split_work.h"
 #include "network/topology.h"
 #include "route/route_columns.h"
 
@@ -55,36 +54,12 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
         sink.report(*warning);
 }
 
-// The file read on this thread while its rows are grouped into sections on
-// a second one; on this one after it when there is no second.
-std::optional<NetworkInput> readAndGroup(std::FILE* in, route::DiagnosticSink& sink,
-                                         route::TextEncoding encoding, SectionGrouping& grouping) {
-    NamePipe names;
-    std::optional<NetworkInput> input;
-    const auto read = [&] { input = readNetwork(in, sink, encoding, &names); }; // closes names
-    const auto group = [&names, &grouping] {
-        std::vector<std::string_view> batch;
-        while (names.pop(batch))
-            for (const std::string_view name : batch)
-                grouping.take(name);
-    };
-    if (!alongside(read, group)) {
-        read();
-        group();
-    }
-    return input;
-}
-
 } // namespace
 
-std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                            const NetworkSettings& settings,
-                                            route::TextEncoding encoding, RowListener* rows) {
-    SectionGrouping grouping;
-    std::optional<NetworkInput> input = readAndGroup(in, sink, encoding, grouping);
-    if (!input)
-        return std::nullopt;
-    WorkedNetwork network{std::move(*input), {}, {}, settings.sizes, {}};
+std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
+                                     route::DiagnosticSink& sink, const NetworkSettings& settings,
+                                     RowListener* rows) {
+    WorkedNetwork network{input, {}, {}, settings.sizes, {}};
     if (rows)
         rows->start(network.input);
     std::vector<Figure> givenFlows;

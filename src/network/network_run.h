@@ -3,19 +3,18 @@
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
+#include "network/section_grouping.h"
 #include "route/diagnostics.h"
-#include "route/text_encoding.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A whole network: read, checked to be one tree, worked out from its ends to
-// the fan and back, and balanced. Sections and rows that fail are reported
-// to the sink; every other part of the tree is still worked out. Writing the
-// results is the caller's (network_output.h), which knows where they go.
+// A whole network: its rows grouped into sections, checked to be one tree,
+// worked out from its ends to the fan and back, and balanced. Sections and rows that fail are
+// reported to the sink; every other part of the tree is still worked out. Writing the results is
+// the caller's (network_output.h), which knows where they go.
 
 namespace velor::network {
 
@@ -42,19 +41,18 @@ inline constexpr std::string_view noMainDirection =
     "магистраль не найдена: ни один путь до конца сети не рассчитан";
 
 struct WorkedNetwork {
-    NetworkInput input;
+    const NetworkInput& input; // the sections' texts are views of its rows
     std::vector<Section> sections;
     SectionLists lists; // what the sections' rows and children are views of
     SizeSeries sizes;   // what the chosen sizes' texts are views of
     NetworkSummary summary;
 };
 
-// Nothing when the file cannot be worked out (unusable, or no tree): the
-// diagnostics say why. rows, when given, is told of every row's figures:
-// the network keeps only its sections'.
-std::optional<WorkedNetwork> workOutNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                            const NetworkSettings& settings,
-                                            route::TextEncoding encoding,
-                                            RowListener* rows = nullptr);
+// Nothing when the rows are no tree: the diagnostics say why. The input's
+// columns are placed; grouping has taken every row's section name. rows, when
+// given, is told of every row's figures: the network keeps only its sections'.
+std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
+                                     route::DiagnosticSink& sink, const NetworkSettings& settings,
+                                     RowListener* rows = nullptr);
 
 } // namespace velor::network

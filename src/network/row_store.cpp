@@ -11,7 +11,11 @@
 namespace velor::network {
 namespace {
 
-constexpr std::size_t usualBlock = std::size_t{1} << 25; // in huge pages but for its ends
+// Blocks grow from a small one, so that a network of a few rows, as a window
+// holds and edits, takes a few kilobytes; a large file's are in huge pages but
+// for their ends.
+constexpr std::size_t firstBlock = std::size_t{1} << 16;
+constexpr std::size_t largestBlock = std::size_t{1} << 25;
 
 // Seven bits a byte, the high bit set on every byte but the last.
 constexpr std::size_t mostVarintBytes = 10;
@@ -55,7 +59,9 @@ char* RowStore::room(std::size_t bytes) {
     if (m_blocks.empty() || m_used + bytes > m_blockSize) {
         if (bytes > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("a row of more than 4 GB");
-        m_blockSize = std::max(usualBlock, bytes);
+        const std::size_t grown =
+            m_blocks.empty() ? firstBlock : std::min(largestBlock, 2 * m_blockSize);
+        m_blockSize = std::max(grown, bytes);
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockSize));
         m_blockFirstRows.push_back(static_cast<std::uint32_t>(m_starts.size()));
         adviseHugePages(m_blocks.back().get(), m_blockSize);
@@ -72,36 +78,61 @@ void RowStore::add(long line, bool cut, std::span<const std::string> fields) {
     addRow(line, cut, fields);
 }
 
-template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
+char* RowStore::startRow(long line, std::size_t mostBytes) {
     if (m_starts.size() == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("more than 4 294 967 295 rows");
     const auto row = static_cast<std::uint32_t>(m_starts.size());
     if (row == 0 || line != m_lastLine + 1)
         m_lineMarks.push_back({row, line});
     m_lastLine = line;
+    return room(mostBytes);
+}
+
+void RowStore::endRow(std::size_t bytes) {
+    if (m_starts.size() == m_starts.capacity())
+        reserveInHugePages(m_starts, std::max(std::size_t{1} << 10, 2 * m_starts.size()));
+    m_starts.push_back(static_cast<std::uint32_t>(m_used));
+    m_used += bytes;
+    // A block's place in 32 bits: past them the next row starts a block.
+    if (m_used > std::numeric_limits<std::uint32_t>::max())
+        m_used = m_blockSize;
+}
+
+template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
     std::size_t bytes = mostVarintBytes;
     for (const Text& field : fields)
         bytes += mostVarintBytes + field.size();
-    char* const start = room(bytes);
+    char* const start = startRow(line, bytes);
     char* at = putVarint(start, fields.size() * 2 + (cut ? 1 : 0));
     for (const Text& field : fields) {
         at = putVarint(at, field.size());
         std::memcpy(at, field.data(), field.size());
         at += field.size();
     }
-    if (m_starts.size() == m_starts.capacity())
-        reserveInHugePages(m_starts, std::max(std::size_t{1} << 16, 2 * m_starts.size()));
-    m_starts.push_back(static_cast<std::uint32_t>(m_used));
-    m_used += static_cast<std::size_t>(at - start);
-    // A block's place in 32 bits: past them the next row starts a block.
-    if (m_used > std::numeric_limits<std::uint32_t>::max())
-        m_used = m_blockSize;
+    endRow(static_cast<std::size_t>(at - start));
+}
+
+void RowStore::add(long line, const RowStore& from, std::size_t row) {
+    // The row's bytes as they stand: its header, then its fields.
+    const Reader reader = from.readerAt(row);
+    const char* const start = from.rowStart(row);
+    Reader walked = reader;
+    for (std::size_t field = 0; field < reader.count; ++field)
+        walked.next();
+    const auto bytes = static_cast<std::size_t>(walked.at - start);
+    char* const into = startRow(line, bytes);
+    std::memcpy(into, start, bytes);
+    endRow(bytes);
+}
+
+const char* RowStore::rowStart(std::size_t row) const {
+    const auto block = std::upper_bound(m_blockFirstRows.begin(), m_blockFirstRows.end(), row) -
+                       m_blockFirstRows.begin() - 1;
+    return m_blocks[static_cast<std::size_t>(block)].get() + m_starts[row];
 }
 
 RowStore::Reader RowStore::readerAt(std::size_t row) const {
-    const auto block = std::upper_bound(m_blockFirstRows.begin(), m_blockFirstRows.end(), row) -
-                       m_blockFirstRows.begin() - 1;
-    const char* at = m_blocks[static_cast<std::size_t>(block)].get() + m_starts[row];
+    const char* at = rowStart(row);
     const std::uint64_t countAndCut = takeVarint(at);
     return {at, countAndCut / 2, (countAndCut & 1) != 0};
 }

@@ -19,6 +19,8 @@ class RowStore {
 public:
     void add(long line, bool cut, std::span<const std::string_view> fields);
     void add(long line, bool cut, std::span<const std::string> fields);
+    // Another store's row, on this line.
+    void add(long line, const RowStore& from, std::size_t row);
 
     std::size_t size() const { return m_starts.size(); }
     long line(std::size_t row) const;
@@ -36,7 +38,11 @@ public:
 private:
     struct Reader;
     Reader readerAt(std::size_t row) const;
+    const char* rowStart(std::size_t row) const;
     char* room(std::size_t bytes);
+    // Room for a row of at most mostBytes on line; then its bytes written.
+    char* startRow(long line, std::size_t mostBytes);
+    void endRow(std::size_t bytes);
     template <typename Text> void addRow(long line, bool cut, std::span<const Text> fields);
     template <typename Text>
     std::span<const Text> fieldsInto(std::size_t row, std::vector<Text>& into) const;

@@ -1,4 +1,4 @@
-#include "network/network_input.h"
+#include "network/model.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,18 @@ public:
     std::vector<route::Diagnostic> said;
 };
 
-std::optional<NetworkInput> read(std::string file, Gathered& sink) {
-    std::FILE* in = fmemopen(file.data(), file.size(), "r");
-    std::optional<NetworkInput> input = readNetwork(in, sink, route::TextEncoding::Unknown);
-    std::fclose(in);
-    return input;
+// The file's input with its columns placed; nothing when it cannot be worked from.
+const NetworkInput* read(std::optional<Model>& model, const std::string& file, Gathered& sink) {
+    model = Model::read(file, sink, route::TextEncoding::Unknown);
+    return model && model->compute(sink) ? &model->input() : nullptr;
 }
 
 TEST(NetworkHeader, TheClassicTablesHeadingsNameTheColumns) {
     Gathered sink;
-    const std::optional<NetworkInput> input =
-        read("№ участка;Предыдущий участок;Элемент;L, м³/ч;Размер, мм;l, м;Примечание\n"
+    std::optional<Model> model;
+    const NetworkInput* input =
+        read(model,
+             "№ участка;Предыдущий участок;Элемент;L, м³/ч;Размер, мм;l, м;Примечание\n"
              "1;;duct;1000;200;5;вентилятор\n",
              sink);
     ASSERT_TRUE(input);
@@ -43,7 +44,8 @@ TEST(NetworkHeader, TheClassicTablesHeadingsNameTheColumns) {
 
 TEST(NetworkHeader, WithoutASectionColumnTheColumnsFoundAreNamed) {
     Gathered sink;
-    EXPECT_FALSE(read("№;Элемент;Расход, м3/ч;;\n1;duct;1000;;\n", sink));
+    std::optional<Model> model;
+    EXPECT_FALSE(read(model, "№;Элемент;Расход, м3/ч;;\n1;duct;1000;;\n", sink));
     ASSERT_EQ(sink.said.size(), 1u);
     EXPECT_EQ(sink.said[0].kind, route::Diagnostic::Kind::Unusable);
     EXPECT_EQ(sink.said[0].text, "в заголовке нет столбца section (участок): найдены столбцы «№», "

@@ -1,4 +1,4 @@
-#include "network/network_run.h"
+#include "network/model.h"
 #include "network/section_ducts.h"
 #include "network/tee.h"
 #include "support/case_name.h"
@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ public:
 };
 
 struct Ran {
-    std::optional<WorkedNetwork> network;
+    std::unique_ptr<Model> model; // where network's figures are kept
+    const WorkedNetwork* network = nullptr;
     Gathered diagnostics;
     KeptRows rows;
 
@@ -65,10 +67,11 @@ Ran run(std::string file, System system = System::Supply) {
     Ran ran;
     NetworkSettings settings;
     settings.system = system;
-    std::FILE* in = fmemopen(file.data(), file.size(), "r");
-    ran.network =
-        workOutNetwork(in, ran.diagnostics, settings, route::TextEncoding::Unknown, &ran.rows);
-    std::fclose(in);
+    if (std::optional<Model> model =
+            Model::read(file, ran.diagnostics, route::TextEncoding::Unknown, settings)) {
+        ran.model = std::make_unique<Model>(std::move(*model));
+        ran.network = ran.model->compute(ran.diagnostics, &ran.rows);
+    }
     return ran;
 }
 

@@ -1,5 +1,5 @@
+#include "network/model.h"
 #include "network/network_output.h"
-#include "network/network_run.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,9 @@ public:
 };
 
 std::string sectionTableOf(std::string file) {
-    std::FILE* in = fmemopen(file.data(), file.size(), "r");
     Unheard unheard;
-    const std::optional<WorkedNetwork> network =
-        workOutNetwork(in, unheard, NetworkSettings{}, route::TextEncoding::Unknown);
-    std::fclose(in);
+    std::optional<Model> model = Model::read(file, unheard, route::TextEncoding::Unknown);
+    const WorkedNetwork* network = model ? model->compute(unheard) : nullptr;
     if (!network)
         return {};
     std::FILE* out = std::tmpfile();

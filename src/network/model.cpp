@@ -1,0 +1,140 @@
+#include "network/model.h"
+
+#include "network/name_pipe.h"
+#include "network/split_work.h"
+#include "route/header_columns.h"
+#include "route/route_columns.h"
+
+#include <algorithm>
+#include <span>
+
+namespace velor::network {
+namespace {
+
+constexpr std::size_t sectionColumn() {
+    return route::inputColumnAt("section");
+}
+
+SectionGrouping groupedRows(const NetworkInput& input) {
+    SectionGrouping grouping;
+    const std::size_t place = input.columns.place[sectionColumn()];
+    for (std::size_t row = 0; row < input.rows.size(); ++row)
+        grouping.take(input.rows.field(row, place));
+    return grouping;
+}
+
+// rows with [at, at + removed) replaced by added. The added rows take the
+// lines of those they replace, or the line at; the rows after them move by
+// as many lines as were added less those removed.
+RowStore spliced(const RowStore& rows, long headerLine, std::size_t at, std::size_t removed,
+                 std::span<const std::vector<std::string>> added) {
+    RowStore result;
+    long line = at < rows.size()   ? rows.line(at)
+                : rows.size() == 0 ? headerLine + 1
+                                   : rows.line(rows.size() - 1) + 1;
+    for (std::size_t row = 0; row < at; ++row)
+        result.add(rows.line(row), rows, row);
+    for (const std::vector<std::string>& cells : added)
+        result.add(line++, false, std::span<const std::string>(cells));
+    const auto moved = static_cast<long>(added.size()) - static_cast<long>(removed);
+    for (std::size_t row = at + removed; row < rows.size(); ++row)
+        result.add(rows.line(row) + moved, rows, row);
+    return result;
+}
+
+} // namespace
+
+Model::Model(std::unique_ptr<NetworkInput> input, NetworkSettings settings)
+    : m_input(std::move(input)), m_settings(std::move(settings)) {}
+
+Model::Model(std::vector<std::string> header, const std::vector<std::vector<std::string>>& rows,
+             NetworkSettings settings)
+    : Model(std::make_unique<NetworkInput>(), std::move(settings)) {
+    m_input->header = std::move(header);
+    m_input->headerLine = 1;
+    m_input->rows = spliced({}, m_input->headerLine, 0, 0, rows);
+}
+
+std::optional<Model> Model::read(std::FILE* in, route::DiagnosticSink& sink,
+                                 route::TextEncoding encoding, NetworkSettings settings) {
+    // The rows are grouped into sections on a second thread while the rest
+    // of the file is read; after it, on this one, when there is no second.
+    NamePipe names;
+    SectionGrouping grouping;
+    std::optional<NetworkInput> input;
+    const auto read = [&] { input = readNetwork(in, sink, encoding, &names); }; // closes names
+    const auto group = [&names, &grouping] {
+        std::vector<std::string_view> batch;
+        while (names.pop(batch))
+            for (const std::string_view name : batch)
+                grouping.take(name);
+    };
+    if (!alongside(read, group)) {
+        read();
+        group();
+    }
+    if (!input)
+        return std::nullopt;
+    Model model(std::make_unique<NetworkInput>(std::move(*input)), std::move(settings));
+    model.m_readGrouping.emplace(std::move(grouping));
+    return model;
+}
+
+std::optional<Model> Model::read(std::string_view bytes, route::DiagnosticSink& sink,
+                                 route::TextEncoding encoding, NetworkSettings settings) {
+    std::optional<NetworkInput> input = readNetwork(bytes, sink, encoding);
+    if (!input)
+        return std::nullopt;
+    return Model(std::make_unique<NetworkInput>(std::move(*input)), std::move(settings));
+}
+
+void Model::edited() {
+    m_worked.reset();
+    m_readGrouping.reset();
+}
+
+void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
+    edited();
+    std::vector<std::string> cells;
+    m_input->rows.fields(row, cells);
+    cells.resize(std::max(m_input->rows.fieldCount(row), column + 1));
+    cells[column] = text;
+    m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
+}
+
+void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {
+    edited();
+    m_input->rows = spliced(m_input->rows, m_input->headerLine, before, 0, {&cells, 1});
+}
+
+void Model::removeRow(std::size_t row) {
+    edited();
+    m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {});
+}
+
+void Model::setSettings(NetworkSettings settings) {
+    m_worked.reset();
+    m_settings = std::move(settings);
+}
+
+const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* rows) {
+    m_worked.reset();
+    std::optional<SectionGrouping> readGrouping = std::move(m_readGrouping);
+    m_readGrouping.reset();
+    const std::optional<route::ColumnPlaces> columns =
+        route::placeColumns(m_input->header, m_input->headerLine, sink);
+    if (!columns)
+        return nullptr;
+    if (!columns->has(sectionColumn())) {
+        sink.report({0, route::Diagnostic::Kind::Unusable,
+                     route::noColumnMessage(sectionColumn(), m_input->header)});
+        return nullptr;
+    }
+    m_input->columns = *columns;
+    SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
+    if (std::optional<WorkedNetwork> worked = workOut(*m_input, grouping, sink, m_settings, rows))
+        m_worked = std::make_unique<WorkedNetwork>(std::move(*worked));
+    return m_worked.get();
+}
+
+} // namespace velor::network

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "network/network_input.h"
+#include "network/network_run.h"
+#include "network/network_settings.h"
+#include "network/section_grouping.h"
+#include "route/diagnostics.h"
+#include "route/text_encoding.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A network as its rows: a header and rows of cells, as a table editor holds
+// them, read from a file or given in memory. Change a cell, add or remove a
+// row, and compute again: the figures are those a fresh run over the changed
+// rows gives. Nothing here touches files, threads of its own or process-wide
+// state; a file is read by the caller's stream.
+//
+//   network::Model model({"section", "parent", "element", "flow", "size", "length"}, rows);
+//   const network::WorkedNetwork* worked = model.compute(sink);
+//   model.setCell(3, 3, "1200");
+//   worked = model.compute(sink); // the earlier one is gone with the edit
+
+namespace velor::network {
+
+class Model {
+public:
+    // Rows in memory: the header on line 1, each row on the next line.
+    Model(std::vector<std::string> header, const std::vector<std::vector<std::string>>& rows,
+          NetworkSettings settings = {});
+
+    // A file's rows; nothing when it cannot be read (said to the sink).
+    static std::optional<Model> read(std::FILE* in, route::DiagnosticSink& sink,
+                                     route::TextEncoding encoding, NetworkSettings settings = {});
+    // The same of a file's bytes held in memory.
+    static std::optional<Model> read(std::string_view bytes, route::DiagnosticSink& sink,
+                                     route::TextEncoding encoding, NetworkSettings settings = {});
+
+    const NetworkInput& input() const { return *m_input; }
+    const std::vector<std::string>& header() const { return m_input->header; }
+    std::size_t rowCount() const { return m_input->rows.size(); }
+    // Empty beyond the row's cells.
+    std::string_view cell(std::size_t row, std::size_t column) const {
+        return m_input->rows.field(row, column);
+    }
+    const NetworkSettings& settings() const { return m_settings; }
+
+    // Each edit drops what was computed before it.
+    void setCell(std::size_t row, std::size_t column, std::string_view text);
+    // A row at before (rowCount() for the end); the rows after it move a line down.
+    void insertRow(std::size_t before, const std::vector<std::string>& cells = {});
+    void removeRow(std::size_t row);
+    void setSettings(NetworkSettings settings);
+
+    // The header's columns placed and the rows worked out, what they say told
+    // to sink (and each row's figures to rows, when given); nothing when they
+    // cannot be worked out: no usable header, no tree. Valid until the next
+    // edit or computation.
+    const WorkedNetwork* compute(route::DiagnosticSink& sink, RowListener* rows = nullptr);
+
+private:
+    Model(std::unique_ptr<NetworkInput> input, NetworkSettings settings);
+    void edited();
+
+    // On the heap: the figures computed hold views of its rows.
+    std::unique_ptr<NetworkInput> m_input;
+    NetworkSettings m_settings;
+    // Made as a file was read, on a second thread; used by the first
+    // computation when no edit came between.
+    std::optional<SectionGrouping> m_readGrouping;
+    // On the heap: what compute() gave stays where it is when the model moves.
+    std::unique_ptr<WorkedNetwork> m_worked;
+};
+
+} // namespace velor::network

@@ -1,0 +1,178 @@
+#include "network/model.h"
+#include "network/network_output.h"
+#include "support/xorshift.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A network held in memory and edited as a window edits it: after any one
+// change, computing again gives what a network made afresh of the changed
+// rows gives, every figure, every row and every diagnostic.
+
+namespace velor::network {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::vector<std::string> header = {"section", "parent", "element", "flow", "size",
+                                         "length",  "angle",  "zeta",    "dp",   "vmax"};
+enum Column { SectionColumn, ParentColumn, ElementColumn, FlowColumn, SizeColumn, LengthColumn };
+
+class Told : public route::DiagnosticSink {
+public:
+    void report(const route::Diagnostic& diagnostic) override {
+        texts.push_back(std::to_string(diagnostic.line) + " " +
+                        std::to_string(static_cast<int>(diagnostic.kind)) + " " + diagnostic.text);
+    }
+    std::vector<std::string> texts;
+};
+
+std::string written(const std::function<void(std::FILE*)>& write) {
+    std::FILE* out = std::tmpfile();
+    write(out);
+    std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    text.resize(std::fread(text.data(), 1, text.size(), out));
+    std::fclose(out);
+    return text;
+}
+
+// All a computation gives, as text: what it said, its section table, its rows.
+std::string everything(Model& model) {
+    Told told;
+    WrittenRows rows;
+    const WorkedNetwork* worked = model.compute(told, &rows);
+    std::string result;
+    for (const std::string& text : told.texts)
+        result += text + "\n";
+    if (!worked)
+        return result + "(none)";
+    return result + written([&](std::FILE* out) { writeSections(*worked, out); }) +
+           written([&](std::FILE* out) { rows.write(worked->input, out); });
+}
+
+std::string pick(XorShift& random, const std::vector<std::string>& texts) {
+    return texts[random.next() % texts.size()];
+}
+
+// A tree of sections, each a duct and now and then a fitting or a device;
+// flows at the ends, now and then a size left to the program.
+Rows generated(XorShift& random, int sections) {
+    Rows rows;
+    for (int section = 1; section <= sections; ++section) {
+        const std::string name = "S" + std::to_string(section);
+        const std::string parent =
+            section == 1 ? "" : "S" + std::to_string(1 + random.next() % (section - 1));
+        const bool end = random.next() % 3 != 0 || section > sections / 2;
+        const std::string flow = end ? std::to_string(200 + random.next() % 2000) : "";
+        rows.push_back({name, parent, "duct", flow, pick(random, {"200", "250", "400x200", "auto"}),
+                        std::to_string(1 + random.next() % 20), "", "", "", ""});
+        if (random.next() % 2 == 0)
+            rows.push_back({"", "", "bend", "", "", "", "90", "", "", ""});
+        if (random.next() % 4 == 0)
+            rows.push_back({"", "", "device", "", "", "", "", "", "50", ""});
+    }
+    return rows;
+}
+
+// Cells an engineer may type, good and bad.
+const std::vector<std::string> typed = {
+    "",   "300", "1200", "0",    "-5",   "abc",   "auto", "315", "S1",       "S2",
+    "S3", "S40", "90",   "bend", "duct", "other", "12,5", "1.5", "tee-pass", "500x300"};
+
+struct Edit {
+    enum Kind { SetCell, InsertRow, RemoveRow } kind;
+    std::size_t row;
+    std::size_t column;
+    std::string text;
+};
+
+Edit randomEdit(XorShift& random, std::size_t rowCount) {
+    const auto kind = static_cast<Edit::Kind>(random.next() % 5 < 3 ? 0 : 1 + random.next() % 2);
+    const std::size_t rows = kind == Edit::InsertRow ? rowCount + 1 : rowCount;
+    return {kind, random.next() % rows, random.next() % header.size(), pick(random, typed)};
+}
+
+void apply(const Edit& edit, Model& model, Rows& rows) {
+    switch (edit.kind) {
+    case Edit::SetCell:
+        model.setCell(edit.row, edit.column, edit.text);
+        rows[edit.row][edit.column] = edit.text;
+        break;
+    case Edit::InsertRow: {
+        std::vector<std::string> cells(header.size());
+        cells[ElementColumn] = "duct";
+        cells[edit.column] = edit.text;
+        model.insertRow(edit.row, cells);
+        rows.insert(rows.begin() + static_cast<long>(edit.row), cells);
+        break;
+    }
+    case Edit::RemoveRow:
+        model.removeRow(edit.row);
+        rows.erase(rows.begin() + static_cast<long>(edit.row));
+        break;
+    }
+}
+
+TEST(NetworkModel, EveryEditComputesAsAFreshNetworkOfTheEditedRows) {
+    XorShift random(20261213);
+    for (int network = 0; network < 60; ++network) {
+        Rows rows = generated(random, 2 + static_cast<int>(random.next() % 25));
+        Model model(header, rows);
+        everything(model);
+        for (int step = 0; step < 12 && rows.size() > 1; ++step) {
+            const Edit edit = randomEdit(random, rows.size());
+            apply(edit, model, rows);
+            Model fresh(header, rows);
+            ASSERT_EQ(everything(model), everything(fresh))
+                << "network " << network << ", edit " << step << ": row " << edit.row << ", column "
+                << edit.column << ", «" << edit.text << "»";
+        }
+    }
+}
+
+TEST(NetworkModel, AFlowTypedChangesTheFanAndAgainWhenTakenBack) {
+    Rows rows = {{"F", "", "duct", "", "400", "10"},
+                 {"A", "F", "duct", "1000", "250", "5"},
+                 {"B", "F", "duct", "800", "250", "5"}};
+    Model model({"section", "parent", "element", "flow", "size", "length"}, rows);
+    Told told;
+    const double before = model.compute(told)->summary.mainLoss;
+    model.setCell(1, FlowColumn, "2000");
+    const double raised = model.compute(told)->summary.mainLoss;
+    EXPECT_GT(raised, before);
+    model.setCell(1, FlowColumn, "1000");
+    EXPECT_EQ(model.compute(told)->summary.mainLoss, before);
+}
+
+TEST(NetworkModel, RowsInsertedAndRemovedTellTheirNewLines) {
+    Model model({"section", "parent", "element", "flow", "size", "length"},
+                {{"F", "", "duct", "", "400", "10"}, {"A", "F", "duct", "1000", "250", "5"}});
+    model.insertRow(1, {"B", "F", "duct", "-3", "250", "5"});
+    Told told;
+    model.compute(told);
+    EXPECT_TRUE(std::any_of(told.texts.begin(), told.texts.end(), [](const std::string& text) {
+        return text.starts_with("3 1 flow «-3»");
+    }));
+    model.removeRow(0);
+    told.texts.clear();
+    EXPECT_EQ(model.compute(told), nullptr) << "F, A's parent, is gone";
+}
+
+TEST(NetworkModel, AHeaderWithoutSectionsIsSaidEachTime) {
+    Model model({"element", "flow"}, {{"duct", "100"}});
+    for (int time = 0; time < 2; ++time) {
+        Told told;
+        EXPECT_EQ(model.compute(told), nullptr);
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_NE(told.texts[0].find("нет столбца section"), std::string::npos) << told.texts[0];
+    }
+}
+
+} // namespace
+} // namespace velor::network
