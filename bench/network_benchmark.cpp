@@ -18,8 +18,11 @@ namespace {
 // Every row's figures kept, as a window keeps them to show.
 class KeptFigures : public velor::network::RowListener {
 public:
+    // Each row is its own, so the rows may be told from two threads at once.
+    bool toldFromTwoThreads() const override { return true; }
+    // Every row is told each time: what the last computation kept is overwritten.
     void start(const velor::network::NetworkInput& input) override {
-        m_rows.assign(input.rows.size(), {});
+        m_rows.resize(input.rows.size());
     }
     void row(const velor::network::WorkedRow& row) override {
         Kept& kept = m_rows[row.index];

@@ -215,6 +215,9 @@ private:
         else if (!air.flow.empty()) {
             texts.flow = air.flow;
             texts.flowRead = air.flowRead;
+        } else if (section.failed() && section.errorToldElsewhere) {
+            // No flow for another section's failure, which says so itself.
+            throw FailureFollows(section.error());
         }
         if (texts.temperature.empty())
             texts.temperature = air.temperature;

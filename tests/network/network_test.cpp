@@ -553,22 +553,28 @@ TEST(NetworkNoise, OneFailureIsToldOnceWhereItLeavesABranchPointUnbalanced) {
     EXPECT_FALSE(flows.diagnostics.said("не известен расход"));
 }
 
-// A section without a flow leaves its parent's auto size unchosen and its
-// siblings' tees without their combined section: those rows fail in their
-// columns, and standard error tells the one row the failure arose on.
+// A section without a flow leaves its parent without its flow (and so its
+// auto size unchosen, its duct's R·l uncounted) and its siblings' tees
+// without their combined section: those rows fail in their columns, and
+// standard error tells the one row the failure arose on.
 TEST(NetworkNoise, RowsThatFailForAnothersFailureAreNotToldAgain) {
-    const Ran ran = run(header + "F;;duct;;auto;1\nA;F;tee-pass\nA;;duct;500;200;1\n"
-                                 "B;F;tee-branch\nB;;duct;-300;200;1\n");
-    EXPECT_TRUE(ran.section("F").failed());
-    EXPECT_TRUE(ran.section("A").failed());
-    EXPECT_EQ(ran.network->summary.failedRows, 4); // F's duct, both tees, B's duct
-    std::vector<std::string> failures;
-    for (const std::string& text : ran.diagnostics.texts)
-        if (text.find("предупреждение") == std::string::npos)
-            failures.push_back(text);
-    EXPECT_EQ(failures,
-              std::vector<std::string>{"flow «-300»: расход должен быть больше нуля (м³/ч)"});
-    EXPECT_EQ(ran.rows.rows[1].error, "тройник не посчитать: не рассчитан участок «F»");
+    for (const std::string parentSize : {"auto", "200"}) {
+        SCOPED_TRACE("F's size " + parentSize);
+        const Ran ran = run(header + "F;;duct;;" + parentSize +
+                            ";1\nF;;bend;;;;90\nA;F;tee-pass\nA;;duct;500;200;1\n"
+                            "B;F;tee-branch\nB;;duct;-300;200;1\n");
+        EXPECT_TRUE(ran.section("F").failed());
+        EXPECT_TRUE(ran.section("A").failed());
+        EXPECT_EQ(ran.network->summary.failedRows, 5); // F's duct and bend, both tees, B's duct
+        std::vector<std::string> failures;
+        for (const std::string& text : ran.diagnostics.texts)
+            if (text.find("предупреждение") == std::string::npos)
+                failures.push_back(text);
+        EXPECT_EQ(failures,
+                  std::vector<std::string>{"flow «-300»: расход должен быть больше нуля (м³/ч)"});
+        EXPECT_EQ(ran.rows.rows[1].error, "не известен расход: участок «B» не рассчитан");
+        EXPECT_EQ(ran.rows.rows[2].error, "тройник не посчитать: не рассчитан участок «F»");
+    }
 }
 
 } // namespace
