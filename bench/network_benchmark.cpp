@@ -15,32 +15,6 @@
 
 namespace {
 
-// Every row's figures kept, as a window keeps them to show.
-class KeptFigures : public velor::network::RowListener {
-public:
-    // Each row is its own, so the rows may be told from two threads at once.
-    bool toldFromTwoThreads() const override { return true; }
-    // Every row is told each time: what the last computation kept is overwritten.
-    void start(const velor::network::NetworkInput& input) override {
-        m_rows.resize(input.rows.size());
-    }
-    void row(const velor::network::WorkedRow& row) override {
-        Kept& kept = m_rows[row.index];
-        if (row.figures)
-            kept.figures = *row.figures;
-        kept.error = row.error;
-        kept.total = row.total;
-    }
-
-private:
-    struct Kept {
-        velor::route::RowFigures figures;
-        std::string error;
-        std::optional<double> total;
-    };
-    std::vector<Kept> m_rows;
-};
-
 void networkSections(benchmark::State& state) {
     const auto sections = static_cast<std::size_t>(state.range(0));
     std::string network = generatedNetwork(sections);
@@ -65,7 +39,7 @@ void networkSections(benchmark::State& state) {
 }
 
 // What a window does as an engineer types: a network held in memory, one
-// row's flow changed, and every figure worked out again, every row's kept.
+// row's flow changed, and every figure worked out again.
 void networkRecompute(benchmark::State& state) {
     const auto sections = static_cast<std::size_t>(state.range(0));
     CountedDiagnostics diagnostics;
@@ -79,13 +53,12 @@ void networkRecompute(benchmark::State& state) {
     for (std::size_t row = 0; row < model->rowCount(); ++row)
         if (!model->cell(row, flowColumn).empty())
             ends.push_back(row);
-    KeptFigures rows;
     std::size_t edits = 0;
     for (auto _ : state) {
         const std::size_t row = ends[edits % ends.size()];
         model->setCell(row, flowColumn, edits % 2 == 0 ? "4" : "3");
         ++edits;
-        const velor::network::WorkedNetwork* worked = model->compute(diagnostics, &rows);
+        const velor::network::WorkedNetwork* worked = model->compute(diagnostics);
         if (!worked || worked->summary.failedSections > 0) {
             state.SkipWithError("sections failed");
             break;

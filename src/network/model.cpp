@@ -29,6 +29,11 @@ SectionGrouping groupedRows(const NetworkInput& input) {
 RowStore spliced(const RowStore& rows, long headerLine, std::size_t at, std::size_t removed,
                  std::span<const std::vector<std::string>> added) {
     RowStore result;
+    std::size_t bytes = rows.bytesHeld();
+    for (const std::vector<std::string>& cells : added)
+        for (const std::string& cell : cells)
+            bytes += cell.size() + 20; // with its length and room for the row's own
+    result.reserve(bytes + 64);
     long line = at < rows.size()   ? rows.line(at)
                 : rows.size() == 0 ? headerLine + 1
                                    : rows.line(rows.size() - 1) + 1;
@@ -91,6 +96,8 @@ std::optional<Model> Model::read(std::string_view bytes, route::DiagnosticSink& 
 void Model::edited() {
     m_worked.reset();
     m_readGrouping.reset();
+    if (!m_keptRows)
+        m_keptRows = std::make_unique<KeptSectionRows>();
 }
 
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
@@ -114,6 +121,8 @@ void Model::removeRow(std::size_t row) {
 
 void Model::setSettings(NetworkSettings settings) {
     m_worked.reset();
+    if (m_keptRows) // worked out with the settings before
+        m_keptRows = std::make_unique<KeptSectionRows>();
     m_settings = std::move(settings);
 }
 
@@ -132,7 +141,8 @@ const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* ro
     }
     m_input->columns = *columns;
     SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
-    if (std::optional<WorkedNetwork> worked = workOut(*m_input, grouping, sink, m_settings, rows))
+    if (std::optional<WorkedNetwork> worked =
+            workOut(*m_input, grouping, sink, m_settings, rows, m_keptRows.get()))
         m_worked = std::make_unique<WorkedNetwork>(std::move(*worked));
     return m_worked.get();
 }

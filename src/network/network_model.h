@@ -186,6 +186,14 @@ public:
     }
     void failPath(std::string why) { kept().pathError = std::move(why); }
 
+    // All it notes, and the same put back: what a computation kept gives again.
+    const SectionNotes& allNotes() const { return notes(); }
+    void setNotes(const SectionNotes& notes) {
+        if (m_notes || !notes.warnings.empty() || !notes.rowWarnings.empty() ||
+            !notes.error.empty() || !notes.pathError.empty())
+            kept() = notes;
+    }
+
 private:
     const SectionNotes& notes() const {
         static const SectionNotes nothing;

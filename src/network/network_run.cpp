@@ -58,7 +58,7 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      route::DiagnosticSink& sink, const NetworkSettings& settings,
-                                     RowListener* rows) {
+                                     RowListener* rows, KeptSectionRows* kept) {
     WorkedNetwork network{input, {}, {}, settings.sizes, {}};
     if (rows)
         rows->start(network.input);
@@ -79,7 +79,7 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     sumFlows(network.sections, givenFlows, tree);
     givenFlows = {};
     takeDucts(network.sections, network.input, settings, network.sizes);
-    RowReports reports{rows, {}, 0, 0};
+    RowReports reports{rows, {}, 0, 0, kept};
     workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
     const MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
     failWhatCannotBeShown(network.sections, network.lists.diaphragms);

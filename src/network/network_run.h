@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/kept_section_rows.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
@@ -51,8 +52,10 @@ struct WorkedNetwork {
 // Nothing when the rows are no tree: the diagnostics say why. The input's
 // columns are placed; grouping has taken every row's section name. rows, when
 // given, is told of every row's figures: the network keeps only its sections'.
+// kept, when given, keeps what each section's rows give, and gives it again
+// to a section whose rows and figures before them are what they were.
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      route::DiagnosticSink& sink, const NetworkSettings& settings,
-                                     RowListener* rows = nullptr);
+                                     RowListener* rows = nullptr, KeptSectionRows* kept = nullptr);
 
 } // namespace velor::network

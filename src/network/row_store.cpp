@@ -112,20 +112,44 @@ template <typename Text> void RowStore::addRow(long line, bool cut, std::span<co
     endRow(static_cast<std::size_t>(at - start));
 }
 
-void RowStore::add(long line, const RowStore& from, std::size_t row) {
-    // The row's bytes as they stand: its header, then its fields.
-    const Reader reader = from.readerAt(row);
-    const char* const start = from.rowStart(row);
-    Reader walked = reader;
+std::size_t RowStore::bytesHeld() const {
+    std::size_t held = 0;
+    for (std::size_t block = 0; block + 1 < m_blocks.size(); ++block)
+        held += m_starts[m_blockFirstRows[block + 1] - 1] +
+                bytes(m_blockFirstRows[block + 1] - 1).size();
+    return held + m_used;
+}
+
+void RowStore::reserve(std::size_t bytes) {
+    if (m_blocks.empty())
+        room(bytes);
+}
+
+std::string_view RowStore::bytes(std::size_t row) const {
+    const char* const start = rowStart(row);
+    // Up to the next row's start where it follows in the same block.
+    const bool nextInBlock =
+        row + 1 < m_starts.size() &&
+        (m_blocks.size() == 1 ||
+         !std::binary_search(m_blockFirstRows.begin(), m_blockFirstRows.end(), row + 1));
+    if (nextInBlock && m_starts[row + 1] > m_starts[row])
+        return {start, m_starts[row + 1] - m_starts[row]};
+    Reader reader = readerAt(row);
     for (std::size_t field = 0; field < reader.count; ++field)
-        walked.next();
-    const auto bytes = static_cast<std::size_t>(walked.at - start);
-    char* const into = startRow(line, bytes);
-    std::memcpy(into, start, bytes);
-    endRow(bytes);
+        reader.next();
+    return {start, static_cast<std::size_t>(reader.at - start)};
+}
+
+void RowStore::add(long line, const RowStore& from, std::size_t row) {
+    const std::string_view bytes = from.bytes(row);
+    char* const into = startRow(line, bytes.size());
+    std::memcpy(into, bytes.data(), bytes.size());
+    endRow(bytes.size());
 }
 
 const char* RowStore::rowStart(std::size_t row) const {
+    if (m_blocks.size() == 1)
+        return m_blocks.front().get() + m_starts[row];
     const auto block = std::upper_bound(m_blockFirstRows.begin(), m_blockFirstRows.end(), row) -
                        m_blockFirstRows.begin() - 1;
     return m_blocks[static_cast<std::size_t>(block)].get() + m_starts[row];

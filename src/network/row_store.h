@@ -19,10 +19,17 @@ class RowStore {
 public:
     void add(long line, bool cut, std::span<const std::string_view> fields);
     void add(long line, bool cut, std::span<const std::string> fields);
+    // Room for rows of as many bytes in all, before the first is added: a
+    // store made again of another's rows holds them in one block.
+    void reserve(std::size_t bytes);
+    // A row's bytes as the store holds them: equal for rows equal in every field.
+    std::string_view bytes(std::size_t row) const;
     // Another store's row, on this line.
     void add(long line, const RowStore& from, std::size_t row);
 
     std::size_t size() const { return m_starts.size(); }
+    // The bytes its rows take.
+    std::size_t bytesHeld() const;
     long line(std::size_t row) const;
     bool cut(std::size_t row) const;
     std::size_t fieldCount(std::size_t row) const;

@@ -37,18 +37,6 @@ void airOfSection(Section& section, const NetworkInput& input, const NetworkSett
     }
 }
 
-// A row of the section as it was worked out, kept until the section's end
-// tells whether the section stands.
-struct RowWork {
-    std::size_t index = none;
-    long line = 0;
-    std::optional<route::RowFigures> figures;
-    std::string error;
-    std::vector<std::string> warnings;
-    std::optional<double> total;
-    bool follows = false; // its error follows from another section's, told there
-};
-
 class SectionRows {
 public:
     // part: which of the threads working the rows out this one is.
@@ -57,6 +45,44 @@ public:
         : m_input(input), m_settings(settings), m_reports(reports), m_tees(tees),
           m_referred(referred), m_part(part) {}
 
+    // kept: what its rows gave the last time, and whether it is given the same now.
+    void workOut(Section& section, KeptSectionRows::Kept* kept) {
+        if (kept && kept->unchanged) {
+            section.frictionFactor = kept->frictionFactor;
+            section.friction = kept->friction;
+            section.frictionLoss = kept->frictionLoss;
+            section.loss = kept->loss;
+            section.errorToldElsewhere = kept->errorToldElsewhere;
+            section.setNotes(kept->notes);
+            for (std::size_t at = 0; at < section.rows.size(); ++at)
+                kept->rows[at].index = section.rows[at];
+            return tell(section, kept->rows);
+        }
+        workOut(section);
+        if (kept) {
+            kept->rows.assign(m_rows.begin(),
+                              m_rows.begin() + static_cast<long>(section.rows.size()));
+            kept->frictionFactor = section.frictionFactor;
+            kept->friction = section.friction;
+            kept->frictionLoss = section.frictionLoss;
+            kept->loss = section.loss;
+            kept->errorToldElsewhere = section.errorToldElsewhere;
+            kept->notes = section.allNotes();
+        }
+        tell(section, std::span<const RowWork>(m_rows).first(section.rows.size()));
+    }
+
+    // The rows without a section.
+    void fail(std::size_t index) {
+        RowWork work;
+        work.index = index;
+        work.line = m_input.rows.line(index);
+        work.error = "не задан участок (столбец section)";
+        tellOf(work, {});
+    }
+
+private:
+    // The rows worked out into m_rows, and what they change of the section.
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
@@ -151,16 +177,6 @@ public:
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
         if (!section.failed())
             section.loss = total;
-        tell(section);
-    }
-
-    // The rows without a section.
-    void fail(std::size_t index) {
-        RowWork work;
-        work.index = index;
-        work.line = m_input.rows.line(index);
-        work.error = "не задан участок (столбец section)";
-        tellOf(work, {});
     }
 
 private:
@@ -171,13 +187,13 @@ private:
     };
 
     // Its rows' diagnostics and warnings, and each row to the listener.
-    void tell(Section& section) {
+    void tell(Section& section, std::span<const RowWork> rows) {
         // Its rows' figures stand, but the section's do not: say so on them.
         const std::string sectionFailed = section.failed() ? "участок " + quoted(section.name) +
                                                                  " не рассчитан: " + section.error()
                                                            : std::string();
         for (std::size_t at = 0; at < section.rows.size(); ++at) {
-            const RowWork& work = m_rows[at];
+            const RowWork& work = rows[at];
             for (const std::string& warning : work.warnings)
                 section.warnOfRow("строка " + std::to_string(work.line) + ": " + warning);
             tellOf(work, work.error.empty() ? std::string_view(sectionFailed) : std::string_view());
@@ -291,9 +307,16 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     SectionRows rows(input, settings, tees, referred, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);
+    // A row referring its ζ to another section reads that one too: such
+    // networks are worked out whole each time.
+    if (input.columns.has(route::inputColumnAt("zeta_section")))
+        reports.kept = nullptr;
+    const std::vector<KeptSectionRows::Kept*> kept =
+        reports.kept ? reports.kept->start(sections, input) : std::vector<KeptSectionRows::Kept*>();
+    const auto keptOf = [&kept](std::size_t at) { return kept.empty() ? nullptr : kept[at]; };
     if (reports.listener && !reports.listener->toldFromTwoThreads()) {
-        for (Section& section : sections)
-            rows.workOut(section);
+        for (std::size_t at = 0; at < sections.size(); ++at)
+            rows.workOut(sections[at], keptOf(at));
     } else {
         // A section's rows change none but their own section: the halves are
         // worked out on two threads, each with its reports, and their reports
@@ -303,7 +326,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
         splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
             SectionRows half(input, settings, tees, referred, halves[part], part);
             for (std::size_t at = first; at < last; ++at)
-                half.workOut(sections[at]);
+                half.workOut(sections[at], keptOf(at));
         });
         for (RowReports& half : halves) {
             reports.diagnostics.insert(reports.diagnostics.end(),
@@ -313,6 +336,8 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
             reports.notCounted += half.notCounted;
         }
     }
+    if (reports.kept)
+        reports.kept->finish();
     warnOfBranchesWithoutTees(sections);
     warnOfPassagesOfAnotherSize(sections, input);
 }

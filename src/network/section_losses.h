@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/kept_section_rows.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
@@ -23,6 +24,8 @@ struct RowReports {
     std::vector<route::Diagnostic> diagnostics;
     long failed = 0;
     long notCounted = 0;
+    // What each section's rows gave the last time, when kept: kept again.
+    KeptSectionRows* kept = nullptr;
 };
 
 // unplaced: the rows without a section, which fail.

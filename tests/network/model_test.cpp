@@ -70,7 +70,11 @@ Rows generated(XorShift& random, int sections) {
             section == 1 ? "" : "S" + std::to_string(1 + random.next() % (section - 1));
         const bool end = random.next() % 3 != 0 || section > sections / 2;
         const std::string flow = end ? std::to_string(200 + random.next() % 2000) : "";
-        rows.push_back({name, parent, "duct", flow, pick(random, {"200", "250", "400x200", "auto"}),
+        if (!parent.empty() && random.next() % 3 != 0)
+            rows.push_back({name, parent, pick(random, {"tee-pass", "tee-branch"}), "", "", "",
+                            pick(random, {"", "45", "90"}), "", "", ""});
+        rows.push_back({name, rows.empty() || rows.back()[SectionColumn] != name ? parent : "",
+                        "duct", flow, pick(random, {"200", "250", "400x200", "auto"}),
                         std::to_string(1 + random.next() % 20), "", "", "", ""});
         if (random.next() % 2 == 0)
             rows.push_back({"", "", "bend", "", "", "", "90", "", "", ""});
@@ -86,20 +90,25 @@ const std::vector<std::string> typed = {
     "S3", "S40", "90",   "bend", "duct", "other", "12,5", "1.5", "tee-pass", "500x300"};
 
 struct Edit {
-    enum Kind { SetCell, InsertRow, RemoveRow } kind;
+    enum Kind { SetCell, InsertRow, RemoveRow, ChangeSystem } kind;
     std::size_t row;
     std::size_t column;
     std::string text;
 };
 
 Edit randomEdit(XorShift& random, std::size_t rowCount) {
-    const auto kind = static_cast<Edit::Kind>(random.next() % 5 < 3 ? 0 : 1 + random.next() % 2);
+    const std::uint64_t roll = random.next() % 10;
+    const auto kind = roll < 6 ? Edit::SetCell : static_cast<Edit::Kind>(1 + roll % 3);
     const std::size_t rows = kind == Edit::InsertRow ? rowCount + 1 : rowCount;
     return {kind, random.next() % rows, random.next() % header.size(), pick(random, typed)};
 }
 
-void apply(const Edit& edit, Model& model, Rows& rows) {
+void apply(const Edit& edit, Model& model, Rows& rows, NetworkSettings& settings) {
     switch (edit.kind) {
+    case Edit::ChangeSystem:
+        settings.system = settings.system == System::Supply ? System::Exhaust : System::Supply;
+        model.setSettings(settings);
+        break;
     case Edit::SetCell:
         model.setCell(edit.row, edit.column, edit.text);
         rows[edit.row][edit.column] = edit.text;
@@ -123,12 +132,13 @@ TEST(NetworkModel, EveryEditComputesAsAFreshNetworkOfTheEditedRows) {
     XorShift random(20261213);
     for (int network = 0; network < 60; ++network) {
         Rows rows = generated(random, 2 + static_cast<int>(random.next() % 25));
+        NetworkSettings settings;
         Model model(header, rows);
         everything(model);
         for (int step = 0; step < 12 && rows.size() > 1; ++step) {
             const Edit edit = randomEdit(random, rows.size());
-            apply(edit, model, rows);
-            Model fresh(header, rows);
+            apply(edit, model, rows, settings);
+            Model fresh(header, rows, settings);
             ASSERT_EQ(everything(model), everything(fresh))
                 << "network " << network << ", edit " << step << ": row " << edit.row << ", column "
                 << edit.column << ", «" << edit.text << "»";

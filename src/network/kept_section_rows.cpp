@@ -1,0 +1,110 @@
+#include "network/kept_section_rows.h"
+
+namespace velor::network {
+namespace {
+
+bool operator==(const SectionNotes& one, const SectionNotes& other) {
+    return one.warnings == other.warnings && one.rowWarnings == other.rowWarnings &&
+           one.error == other.error && one.pathError == other.pathError;
+}
+
+KeptSectionRows::Figures figuresOf(const Section& section) {
+    const std::optional<SectionSize> size = section.size();
+    return {size ? size->a : -1,
+            size ? size->area : -1,
+            section.flow.value_or(-1),
+            section.velocity.value_or(-1),
+            section.dynamicPressure.value_or(-1),
+            section.rows.size(),
+            section.children.size(),
+            size && size->round,
+            section.teePassage,
+            section.teeBranch,
+            section.errorToldElsewhere};
+}
+
+// Each row's line and texts, one after another.
+template <typename Take>
+void eachRowText(const Section& section, const NetworkInput& input, const Take& take) {
+    for (const std::uint32_t row : section.rows) {
+        const long line = input.rows.line(row);
+        take(std::string_view(reinterpret_cast<const char*>(&line), sizeof line));
+        take(input.rows.bytes(row));
+    }
+}
+
+// Whether the section is given what the entry holds; else the entry holds it now.
+bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const NetworkInput& input,
+               std::string_view parent) {
+    bool same = true;
+    const KeptSectionRows::Figures figures = figuresOf(section);
+    if (!(kept.figures == figures)) {
+        kept.figures = figures;
+        same = false;
+    }
+    if (kept.sizeText != section.sizeText) {
+        kept.sizeText = section.sizeText;
+        same = false;
+    }
+    if (kept.parent != parent) {
+        kept.parent = parent;
+        same = false;
+    }
+    if (!(kept.notesBefore == section.allNotes())) {
+        kept.notesBefore = section.allNotes();
+        same = false;
+    }
+    std::string_view held = kept.rowTexts;
+    bool sameRows = true;
+    eachRowText(section, input, [&](std::string_view text) {
+        sameRows = sameRows && held.starts_with(text);
+        if (sameRows)
+            held.remove_prefix(text.size());
+    });
+    if (!sameRows || !held.empty()) {
+        kept.rowTexts.clear();
+        eachRowText(section, input, [&](std::string_view text) { kept.rowTexts += text; });
+        same = false;
+    }
+    return same;
+}
+
+} // namespace
+
+std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Section>& sections,
+                                                           const NetworkInput& input) {
+    ++m_computation;
+    std::vector<Kept*> kept(sections.size());
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const Section& section = sections[at];
+        auto entry = m_byName.find(section.name);
+        const bool known = entry != m_byName.end();
+        if (!known)
+            entry = m_byName.emplace(std::string(section.name), Kept()).first;
+        Kept& found = entry->second;
+        const std::string_view parent =
+            section.parent == none ? std::string_view() : sections[section.parent].name;
+        found.ownUnchanged = sameGiven(found, section, input, parent) && known;
+        found.computation = m_computation;
+        kept[at] = &found;
+    }
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const Section& section = sections[at];
+        bool unchanged = kept[at]->ownUnchanged;
+        // A tee's row reads its combined section and the branches beside it.
+        if (unchanged && (section.teePassage || section.teeBranch) && section.parent != none) {
+            unchanged = kept[section.parent]->ownUnchanged;
+            for (const std::uint32_t sibling : sections[section.parent].children)
+                unchanged = unchanged && kept[sibling]->ownUnchanged;
+        }
+        kept[at]->unchanged = unchanged;
+    }
+    return kept;
+}
+
+void KeptSectionRows::finish() {
+    std::erase_if(m_byName,
+                  [this](const auto& entry) { return entry.second.computation != m_computation; });
+}
+
+} // namespace velor::network

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "network/network_input.h"
+#include "network/network_model.h"
+#include "route/route_row.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// A window computes its network again at every keystroke, and one edit
+// changes few sections' rows: what each section's rows gave is kept, with
+// all they were worked out from, and a section given the same again gives
+// the same figures without being worked out.
+
+namespace velor::network {
+
+// A row of a section as it was worked out, kept until the section's end
+// tells whether the section stands.
+struct RowWork {
+    std::size_t index = none;
+    long line = 0;
+    std::optional<route::RowFigures> figures;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::optional<double> total;
+    bool follows = false; // its error follows from another section's, told there
+};
+
+class KeptSectionRows {
+public:
+    // What of a section its rows may read, besides its rows' texts.
+    struct Figures {
+        double a = -1;
+        double area = -1;
+        double flow = -1;
+        double velocity = -1;
+        double dynamicPressure = -1;
+        std::uint64_t rowCount = 0;
+        std::uint64_t children = 0;
+        bool round = false;
+        bool teePassage = false;
+        bool teeBranch = false;
+        bool errorToldElsewhere = false;
+        bool operator==(const Figures&) const = default;
+    };
+
+    struct Kept {
+        // All its rows may read: its rows (their lines and texts), its
+        // figures and notes before them, its parent.
+        std::string rowTexts;
+        std::string sizeText;
+        std::string parent;
+        Figures figures;
+        SectionNotes notesBefore;
+        bool ownUnchanged = false; // this computation's are those above
+        // For a section with a tee, its parent's and its siblings' as well.
+        bool unchanged = false;
+        std::vector<RowWork> rows;
+        // What working its rows out changed of the section.
+        Figure frictionFactor;
+        Figure friction;
+        Figure frictionLoss;
+        Figure loss;
+        bool errorToldElsewhere = false;
+        SectionNotes notes;
+        std::uint64_t computation = 0; // the last that had the section
+    };
+
+    // At the start of working the rows out, the sections' figures before
+    // them known: each section's kept entry, by index, told whether its
+    // inputs are unchanged. The entries stay where they are until finish().
+    std::vector<Kept*> start(const std::vector<Section>& sections, const NetworkInput& input);
+    // The entries of sections no longer in the network dropped.
+    void finish();
+
+private:
+    // Found by a view of the name, without a string made for it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::unordered_map<std::string, Kept, NameHash, std::equal_to<>> m_byName;
+    std::uint64_t m_computation = 0;
+};
+
+} // namespace velor::network
