@@ -59,7 +59,7 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      route::DiagnosticSink& sink, const NetworkSettings& settings,
                                      RowListener* rows, KeptSectionRows* kept) {
-    WorkedNetwork network{input, {}, {}, settings.sizes, {}};
+    WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}};
     if (rows)
         rows->start(network.input);
     std::vector<Figure> givenFlows;
@@ -81,7 +81,7 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     takeDucts(network.sections, network.input, settings, network.sizes);
     RowReports reports{rows, {}, 0, 0, kept};
     workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
-    const MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
+    MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
     failWhatCannotBeShown(network.sections, network.lists.diaphragms);
 
     NetworkSummary& summary = network.summary;
@@ -90,6 +90,7 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
         summary.mainDirection.emplace_back(network.sections[section].name);
     summary.mainLoss = main.loss;
     summary.overTolerance = main.overTolerance;
+    network.mainDirection = std::move(main.sections);
     summary.system = settings.system;
     report(sink, network, reports);
     return network;

@@ -47,6 +47,7 @@ struct WorkedNetwork {
     SectionLists lists; // what the sections' rows and children are views of
     SizeSeries sizes;   // what the chosen sizes' texts are views of
     NetworkSummary summary;
+    std::vector<std::size_t> mainDirection; // its sections, from the fan
 };
 
 // Nothing when the rows are no tree: the diagnostics say why. The input's

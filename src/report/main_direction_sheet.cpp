@@ -40,29 +40,6 @@ void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last,
 
 } // namespace
 
-std::vector<std::size_t> mainDirectionOf(const std::vector<network::Section>& sections) {
-    std::vector<std::size_t> path;
-    for (std::size_t index = 0; index < sections.size(); ++index) {
-        if (sections[index].parent == network::none && sections[index].main) {
-            path.push_back(index);
-            break;
-        }
-    }
-    while (!path.empty()) {
-        const network::Section& section = sections[path.back()];
-        const std::size_t before = path.size();
-        for (const std::uint32_t child : section.children) {
-            if (sections[child].main) {
-                path.push_back(child);
-                break;
-            }
-        }
-        if (path.size() == before)
-            break;
-    }
-    return path;
-}
-
 void writeMainDirection(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network) {
     lxw_worksheet* sheet = book.addSheet(sheetName);
     SheetWriter cells(sheet);
@@ -71,7 +48,7 @@ void writeMainDirection(Workbook& book, CellStyles& styles, const network::Worke
     cells.heading(0, "Участок", heading);
     cells.heading(1, "ΣΔP, Па", heading);
     cells.fits(1, 11);
-    const std::vector<std::size_t> path = mainDirectionOf(network.sections);
+    const std::vector<std::size_t>& path = network.mainDirection;
     lxw_format* figure = styles({.places = route::pressurePlaces});
     for (const std::size_t index : path) {
         const network::Section& section = network.sections[index];
