@@ -4,6 +4,7 @@
 #include "lookup/number_text.h"
 #include "network/split_work.h"
 #include "route/element.h"
+#include "route/name_folding.h"
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_figures_text.h"
@@ -134,7 +135,11 @@ void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
 }
 
 bool isAutoSize(std::string_view text) {
-    return text == "auto" || text == "AUTO" || text == "Auto" || text == "авто";
+    if (text == "auto")
+        return true;
+    // Folded as element names are: "Авто", " AUTO".
+    const route::FoldedName folded(text);
+    return folded.fits() && (folded.text() == "auto" || folded.text() == "авто");
 }
 
 bool sameSize(std::string_view one, std::string_view other) {

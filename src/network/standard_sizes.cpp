@@ -5,6 +5,7 @@
 #include "network/default_sizes_text.h"
 #include "route/air_flow.h"
 #include "route/row_error.h"
+#include "route/spaces.h"
 #include "route/text_encoding.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@
 
 namespace velor::network {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 route::DuctSize sizeOnLine(std::string_view text, int line) {
     try {
@@ -83,7 +76,10 @@ SizeSeries SizeSeries::read(std::string_view listText) {
     int line = 0;
     while (!listText.empty()) {
         const std::size_t end = listText.find('\n');
-        const std::string_view text = trimmed(listText.substr(0, end));
+        std::string_view text = listText.substr(0, end);
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+        text = route::withoutSpacesAround(text);
         listText.remove_prefix(end == std::string_view::npos ? listText.size() : end + 1);
         ++line;
         if (text.empty() || text.front() == '#')

@@ -4,6 +4,7 @@
 #include "lookup/checked_arithmetic.h"
 #include "lookup/number_text.h"
 #include "route/row_error.h"
+#include "route/spaces.h"
 #include "route/with_comma.h"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ namespace {
 // that a Russian keyboard gives.
 constexpr std::string_view crosses[] = {"x", "X", "×", "х", "Х"};
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 [[noreturn]] void notASize(std::string_view text, std::string_view column) {
     const std::string seen = std::string(column) + " «" + std::string(text) + "»: ";
     if (!text.empty() && text.front() == '-')
@@ -32,7 +26,7 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::string metresOf(std::string_view millimetres, std::string_view column) {
-    const std::string_view text = trimmed(millimetres);
+    const std::string_view text = withoutSpacesAround(millimetres);
     const std::size_t separator = text.find_first_of(",.");
     const std::string_view whole = text.substr(0, separator);
     const std::string_view fraction =

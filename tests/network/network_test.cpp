@@ -314,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ducts, Sizing,
     testing::Values(
         SizingCase{"Round", "F;;duct;1000;auto;5\n", "250", ""},
+        SizingCase{"AutoInRussianAnyCase", "F;;duct;1000; Авто;5\n", "250", ""},
+        SizingCase{"AutoInCapitals", "F;;duct;1000;AUTO\t;5\n", "250", ""},
         SizingCase{"VmaxOfTheSection", "F;;duct;1000;auto;5;;;;4\n", "315", ""},
         SizingCase{"VmaxOnAnotherRow", "F;;duct;1000;auto;5\nF;;other;;;;;0,1;;4,0\n", "315", ""},
         SizingCase{"VmaxRowsAgreeAsNumbers", "F;;duct;1000;auto;5;;;;4\nF;;other;;;;;0,1;;4,0\n",

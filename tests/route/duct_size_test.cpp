@@ -48,7 +48,9 @@ TEST(DuctSize, RoundAndRectangular) {
     EXPECT_EQ(round.first, "0,2");
     EXPECT_DOUBLE_EQ(round.hydraulicDiameter(), 0.2);
 
-    for (const char* text : {"400x200", "400X200", "400×200", "400х200", "400 x 200"}) {
+    // The blanks around a size as spreadsheets leave them: tabs, no-break spaces.
+    for (const char* text : {"400x200", "400X200", "400×200", "400х200", "400 x 200", "400x200\t",
+                             "\u00A0400x200", "400\u202Fx 200"}) {
         const DuctSize rectangle = ductSizeOf(text, "size");
         EXPECT_FALSE(rectangle.round) << text;
         EXPECT_EQ(rectangle.first, "0,4") << text;
