@@ -6,8 +6,6 @@
 #include "cli/file_access.h"
 #include "cli/system_option.h"
 #include "cli/workbook_output.h"
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
 #include "network/model.h"
 #include "network/network_output.h"
 #include "network/system_name.h"
@@ -30,12 +28,7 @@ public:
 
 double numberOption(const std::string& text, const char* option, double low, double high,
                     const char* expected) {
-    double value = 0;
-    try {
-        value = parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
-        value = low - 1;
-    }
+    const double value = route::numberOf(text).value_or(low - 1);
     if (!(value >= low && value <= high))
         throw Refused(std::string(option) + ": ожидается " + expected + ", а не «" + text + "»");
     return value;

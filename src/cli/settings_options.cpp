@@ -1,7 +1,5 @@
 #include "cli/settings_options.h"
 
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
 #include "route/with_comma.h"
 
 #include <CLI/CLI.hpp>
@@ -24,13 +22,11 @@ constexpr SettingRange roughnessRange{"--roughness", 0, 10,
 constexpr SettingRange temperatureRange{"--temperature", -100, 500, "от -100 до 500 °C"};
 
 double settingValue(const std::string& text, const SettingRange& range) {
-    double value = 0;
-    try {
-        value = parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
+    const std::optional<double> read = route::numberOf(text);
+    if (!read)
         throw CLI::ValidationError(range.option, "ожидается число " + std::string(range.expected) +
                                                      ", а не «" + text + "»");
-    }
+    const double value = *read;
     if (!(value >= range.low && value <= range.high))
         throw CLI::ValidationError(range.option, "ожидается " + std::string(range.expected) +
                                                      ", а не «" + text + "»");

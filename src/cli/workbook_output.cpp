@@ -2,6 +2,7 @@
 
 #include "cli/diagnostic_printer.h"
 #include "network/network_input.h"
+#include "route/with_comma.h"
 
 #include <sys/stat.h>
 
@@ -87,7 +88,7 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
     parameters.push_back(
         {"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с", "0.00##E+00"});
     parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
-    if (const std::optional<double> celsius = network::numberOf(temperature))
+    if (const std::optional<double> celsius = route::numberOf(temperature))
         parameters.push_back({"Температура воздуха", celsius, {}, "°C"});
     else
         parameters.push_back({"Температура воздуха", std::nullopt,

@@ -1,7 +1,5 @@
 #include "network/network_input.h"
 
-#include "lookup/failures.h"
-#include "lookup/number_text.h"
 #include "route/file_feed.h"
 #include "route/header_columns.h"
 #include "route/route_columns.h"
@@ -72,16 +70,6 @@ private:
 };
 
 } // namespace
-
-std::optional<double> numberOf(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return parseNumber(route::WithComma(text));
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-}
 
 namespace {
 

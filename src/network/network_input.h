@@ -40,10 +40,6 @@ struct NetworkInput {
     }
 };
 
-// A number of a row's column, its point read as the comma and its digit groups
-// joined; nothing when it is empty or no number (the row fails on it itself).
-std::optional<double> numberOf(std::string_view text);
-
 // Nothing when the file cannot be read, the reason reported as Unusable:
 // unreadable, no header. What its header says is told when it is worked out.
 // Each row's section name is pushed into names, when given, as soon as the

@@ -8,6 +8,7 @@
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_figures_text.h"
+#include "route/with_comma.h"
 
 namespace velor::network {
 namespace {
@@ -30,8 +31,8 @@ GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
             given.text = text;
             continue;
         }
-        const std::optional<double> first = numberOf(given.text);
-        const std::optional<double> later = numberOf(text);
+        const std::optional<double> first = route::numberOf(given.text);
+        const std::optional<double> later = route::numberOf(text);
         if (!first || !later || *first != *later) {
             given.disagreeing = text;
             break;
@@ -51,7 +52,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
         return section.fail("строки участка дают разные vmax: «" + std::string(vmax.text) +
                             "» и «" + std::string(vmax.disagreeing) + "»");
     if (!vmax.text.empty()) {
-        const std::optional<double> given = numberOf(vmax.text);
+        const std::optional<double> given = route::numberOf(vmax.text);
         if (!given || !(*given > 0))
             return section.fail("vmax «" + std::string(vmax.text) +
                                 "»: ожидается скорость в м/с больше нуля");
@@ -168,7 +169,7 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
         if (input.element(row) != route::Element::Duct)
             continue;
         const std::optional<double> length =
-            numberOf(input.text(row, route::inputColumnAt("length")));
+            route::numberOf(input.text(row, route::inputColumnAt("length")));
         if (!length)
             return std::nullopt; // its row fails on it
         sum += *length;
@@ -183,7 +184,7 @@ route::Air airOf(const Section& section, const NetworkInput& input,
     try {
         return route::airOf(
             settings.route,
-            numberOf(input.text(section.ductRow, route::inputColumnAt("temperature"))));
+            route::numberOf(input.text(section.ductRow, route::inputColumnAt("temperature"))));
     } catch (const Failure&) {
         return settings.route.air; // the duct's row fails on it by itself
     }

@@ -14,6 +14,7 @@
 #include "route/route_columns.h"
 #include "route/row_error.h"
 #include "route/row_outcome.h"
+#include "route/with_comma.h"
 
 #include <iterator>
 
@@ -87,7 +88,7 @@ private:
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
         SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, {}};
-        air.flowRead = numberOf(air.flow);
+        air.flowRead = route::numberOf(air.flow);
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,

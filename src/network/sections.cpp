@@ -6,6 +6,7 @@
 #include "network/split_work.h"
 #include "route/element.h"
 #include "route/route_columns.h"
+#include "route/with_comma.h"
 
 namespace velor::network {
 namespace {
@@ -27,7 +28,7 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
     const std::string_view flowText = input.text(index, flowColumn);
-    if (const std::optional<double> flow = numberOf(flowText)) {
+    if (const std::optional<double> flow = route::numberOf(flowText)) {
         // Its row fails on it, as its section does here: no sum takes it.
         if (const std::optional<std::string> refused = flowRefused(*flow, flowText))
             section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);

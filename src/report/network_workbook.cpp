@@ -6,6 +6,7 @@
 #include "report/main_direction_sheet.h"
 #include "report/sheet_writer.h"
 #include "route/row_figures_text.h"
+#include "route/with_comma.h"
 #include "route/written_row.h"
 
 #include <iterator>
@@ -83,7 +84,7 @@ public:
         const std::string_view lengthText = network::lengthTextOf(section, whole.input);
         if (const std::optional<double> summed = network::summedLengthOf(section, whole.input))
             figure(4, shownOrNone(summed, network::lengthPlaces), asIs);
-        else if (const std::optional<double> length = network::numberOf(lengthText))
+        else if (const std::optional<double> length = route::numberOf(lengthText))
             figure(4, *length, asIs);
         else
             text(4, lengthText);

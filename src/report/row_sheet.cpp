@@ -2,6 +2,7 @@
 
 #include "network/network_input.h"
 #include "route/row_figures_text.h"
+#include "route/with_comma.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +44,7 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
         return numbers;
     numbers.flow = figures->flow.value_or(noFigure);
     if (!figures->fitting.coefficient.empty())
-        numbers.coefficient = network::numberOf(figures->fitting.coefficient).value_or(noFigure);
+        numbers.coefficient = route::numberOf(figures->fitting.coefficient).value_or(noFigure);
     numbers.velocity = shownOrNone(figures->velocity, route::velocityPlaces);
     numbers.dynamicPressure = shownOrNone(figures->dynamicPressure, route::pressurePlaces);
     numbers.frictionFactor = shownOrNone(figures->frictionFactor, route::frictionFactorPlaces);
@@ -90,7 +91,7 @@ void RowSheet::readInputNumbers(std::span<const std::string> fields,
     numbers.assign(m_width, noFigure);
     for (std::size_t place = 0; place < m_width && place < fields.size(); ++place) {
         if (m_numberColumn[place])
-            numbers[place] = network::numberOf(fields[place]).value_or(noFigure);
+            numbers[place] = route::numberOf(fields[place]).value_or(noFigure);
     }
 }
 

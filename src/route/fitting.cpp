@@ -16,6 +16,7 @@
 #include "lookup/number_text.h"
 #include "route/row_checks.h"
 #include "route/row_error.h"
+#include "route/with_comma.h"
 
 namespace velor::route {
 namespace {
@@ -284,7 +285,7 @@ std::optional<std::string_view> derivedText(const Fitting& fitting, std::string_
 // R/Dэкв picks one of the bend's two rows; far from them the bend is not the
 // fitting its table describes.
 void checkRadiusRatio(std::string_view text, bool fromRadius, Fitting& fitting) {
-    const std::optional<double> ratio = numberToCheck(text);
+    const std::optional<double> ratio = numberOf(text);
     if (!ratio || bendRadiusRatios.holds(*ratio))
         return;
     std::string warning = "R/Dэкв = " + std::string(text) +
@@ -362,7 +363,7 @@ std::string elbow(const FittingTexts& texts, Fitting& fitting) {
     checkInTable("angle", texts.angle, sharpElbowAngles, inDegrees, fitting.warnings);
     // The elbow's table starts at 0°, so radians stay inside it: π/2 is 1,57°.
     constexpr double smallestTurn = 5; // degrees
-    if (const std::optional<double> angle = numberToCheck(texts.angle);
+    if (const std::optional<double> angle = numberOf(texts.angle);
         angle && *angle > 0 && *angle < smallestTurn)
         fitting.warnings.push_back(
             "angle = " + std::string(texts.angle) +

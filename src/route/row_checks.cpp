@@ -1,8 +1,8 @@
 #include "route/row_checks.h"
 
-#include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "route/row_figures_text.h"
+#include "route/with_comma.h"
 
 #include <cmath>
 
@@ -83,17 +83,9 @@ void checkVelocity(double velocity, Warnings& warnings) {
                            " м/с меньше 0,1 м/с: проверьте flow (м³/ч, а не м³/с) и size (мм)");
 }
 
-std::optional<double> numberToCheck(std::string_view text) {
-    try {
-        return parseNumber(text);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-}
-
 void checkInTable(std::string_view name, std::string_view text, TableRange range,
                   std::string_view hint, Warnings& warnings) {
-    const std::optional<double> value = numberToCheck(text);
+    const std::optional<double> value = numberOf(text);
     if (!value || range.holds(*value))
         return;
     std::string warning = std::string(name) + " = " + std::string(text) + " вне таблицы (" +

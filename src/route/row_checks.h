@@ -30,10 +30,6 @@ void checkZeta(double zeta, std::string_view text, Warnings& warnings);
 // A velocity above 40 m/s, or one below 0,1 m/s that is not zero.
 void checkVelocity(double velocity, Warnings& warnings);
 
-// A text's number, or nothing when it is none: a check leaves that to the
-// calculator to fail on.
-std::optional<double> numberToCheck(std::string_view text);
-
 // A table's input held at an end of its axis: name = text outside (range).
 // hint, when given, follows: what the input is made from and in what unit.
 // A text that is no number is left to the calculator to fail on.

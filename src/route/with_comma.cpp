@@ -1,5 +1,7 @@
 #include "route/with_comma.h"
 
+#include "lookup/failures.h"
+#include "lookup/number_text.h"
 #include "route/spaces.h"
 
 namespace velor::route {
@@ -56,6 +58,16 @@ std::string_view numberFieldText(std::string_view text, std::string& changed) {
         }
     }
     return anyChange ? std::string_view(changed) : text;
+}
+
+std::optional<double> numberOf(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return parseNumber(WithComma(text));
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace velor::route

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ private:
     std::string m_changed;
     std::string_view m_text;
 };
+
+// A number column's value, read as WithComma reads it; nothing when it is
+// empty or no number (a row that needs it says so itself).
+std::optional<double> numberOf(std::string_view text);
 
 } // namespace velor::route
