@@ -17,20 +17,21 @@ constexpr std::string_view numberColumns[] = {"flow",   "length",      "angle", 
                                               "dp",     "temperature", "vmax"};
 
 // The computed figures' places, in the order of RowNumbers.
-constexpr std::array<int, 8> figurePlaces = {asIs,
-                                             asIs,
-                                             route::velocityPlaces,
-                                             route::pressurePlaces,
-                                             route::frictionFactorPlaces,
-                                             route::frictionPlaces,
-                                             route::pressurePlaces,
-                                             route::pressurePlaces};
+constexpr std::array<int, std::size(RowNumbers().figures)> figurePlaces = [] {
+    std::array<int, std::size(RowNumbers().figures)> places{};
+    places[0] = places[RowNumbers::coefficient] = asIs;
+    for (std::size_t at = 0; at < std::size(route::measuredFigures); ++at)
+        places[RowNumbers::firstMeasured + at] = route::measuredFigures[at].places;
+    places[RowNumbers::total] = route::totalPlaces;
+    return places;
+}();
 
 constexpr double figureWidth = 11;
-constexpr lxw_col_t lossColumn = 6; // among the computed columns
-constexpr lxw_col_t totalColumn = 7;
-constexpr lxw_col_t errorColumn = 8;
-constexpr lxw_col_t warningColumn = 9;
+// Among the computed columns: the figures', then the error and the warnings.
+constexpr lxw_col_t totalColumn = RowNumbers::total;
+constexpr lxw_col_t lossColumn = totalColumn - 1;
+constexpr lxw_col_t errorColumn = totalColumn + 1;
+constexpr lxw_col_t warningColumn = totalColumn + 2;
 
 } // namespace
 
@@ -42,15 +43,16 @@ RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> 
     RowNumbers numbers;
     if (!figures)
         return numbers;
-    numbers.flow = figures->flow.value_or(noFigure);
+    numbers.figures[0] = figures->flow.value_or(noFigure);
     if (!figures->fitting.coefficient.empty())
-        numbers.coefficient = route::numberOf(figures->fitting.coefficient).value_or(noFigure);
-    numbers.velocity = shownOrNone(figures->velocity, route::velocityPlaces);
-    numbers.dynamicPressure = shownOrNone(figures->dynamicPressure, route::pressurePlaces);
-    numbers.frictionFactor = shownOrNone(figures->frictionFactor, route::frictionFactorPlaces);
-    numbers.friction = shownOrNone(figures->friction, route::frictionPlaces);
-    numbers.loss = shownOrNone(figures->loss, route::pressurePlaces);
-    numbers.total = shownOrNone(total, route::pressurePlaces);
+        numbers.figures[RowNumbers::coefficient] =
+            route::numberOf(figures->fitting.coefficient).value_or(noFigure);
+    for (std::size_t at = 0; at < std::size(route::measuredFigures); ++at) {
+        const route::MeasuredFigure& measured = route::measuredFigures[at];
+        numbers.figures[RowNumbers::firstMeasured + at] =
+            shownOrNone(figures->*measured.value, measured.places);
+    }
+    numbers.figures[RowNumbers::total] = shownOrNone(total, route::totalPlaces);
     return numbers;
 }
 
@@ -110,11 +112,8 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
             m_cells.text(column, text, looks.text);
     }
     const auto computed = static_cast<lxw_col_t>(m_width);
-    const double figures[] = {
-        numbers.flow,           numbers.coefficient, numbers.velocity, numbers.dynamicPressure,
-        numbers.frictionFactor, numbers.friction,    numbers.loss,     numbers.total};
-    for (std::size_t figure = 0; figure < std::size(figures); ++figure)
-        m_cells.number(computed + static_cast<lxw_col_t>(figure), figures[figure],
+    for (std::size_t figure = 0; figure < numbers.figures.size(); ++figure)
+        m_cells.number(computed + static_cast<lxw_col_t>(figure), numbers.figures[figure],
                        looks.figures[figure]);
     m_cells.text(computed + errorColumn, error, looks.text);
     m_cells.text(computed + warningColumn, warnings, looks.text);

@@ -6,8 +6,10 @@
 #include "route/route_columns.h"
 #include "route/route_output.h"
 #include "route/route_row.h"
+#include "route/row_figures_text.h"
 #include "route/row_outcome.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,15 +24,20 @@
 namespace velor::report {
 
 // A row's computed figures as the CSV shows them; noFigure where it shows none.
+// A row's computed figures as numbers, in the order of their columns: its
+// flow, its coefficient, its measured figures, the running total.
 struct RowNumbers {
-    double flow = noFigure;
-    double coefficient = noFigure;
-    double velocity = noFigure;
-    double dynamicPressure = noFigure;
-    double frictionFactor = noFigure;
-    double friction = noFigure;
-    double loss = noFigure;
-    double total = noFigure;
+    static constexpr std::size_t coefficient = 1;
+    static constexpr std::size_t firstMeasured = 2;
+    static constexpr std::size_t total = firstMeasured + std::size(route::measuredFigures);
+    std::array<double, total + 1> figures = filled();
+
+private:
+    static constexpr std::array<double, total + 1> filled() {
+        std::array<double, total + 1> none{};
+        none.fill(noFigure);
+        return none;
+    }
 };
 
 // A figure as the CSV shows it; noFigure for none.
@@ -80,7 +87,7 @@ private:
     struct Looks {
         lxw_format* text;
         lxw_format* number;
-        lxw_format* figures[8];
+        lxw_format* figures[std::size(RowNumbers().figures)];
     };
     Looks m_looks[3];
 };

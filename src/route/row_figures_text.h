@@ -17,6 +17,21 @@ inline constexpr int pressurePlaces = 2; // dynamic pressure, loss, total
 inline constexpr int frictionFactorPlaces = 4;
 inline constexpr int frictionPlaces = 3;
 
+// A row's measured figures in the order of their columns, after its
+// coefficient's, each with the places it is written to.
+struct MeasuredFigure {
+    std::optional<double> RowFigures::*value;
+    int places;
+};
+inline constexpr MeasuredFigure measuredFigures[] = {
+    {&RowFigures::velocity, velocityPlaces},
+    {&RowFigures::dynamicPressure, pressurePlaces},
+    {&RowFigures::frictionFactor, frictionFactorPlaces},
+    {&RowFigures::friction, frictionPlaces},
+    {&RowFigures::loss, pressurePlaces}};
+// The running total of the losses, after them.
+inline constexpr int totalPlaces = pressurePlaces;
+
 // Empty for nothing. Throws velor::FloatError for a figure too large to round.
 std::string figureText(std::optional<double> value, int places);
 

@@ -25,7 +25,7 @@ void appendWritten(std::string& row, std::span<const std::string> fields, std::s
     const char delimiter = format.delimiter();
     // Room for every field quoted and every quote doubled and for the figures,
     // written in one go.
-    constexpr std::size_t figureCount = 6;
+    constexpr std::size_t figureCount = 1 + std::size(measuredFigures);
     std::size_t room = width + figureCount * (figureRoom + 1);
     for (std::size_t index = 0; index < width && index < fields.size(); ++index)
         room += 2 * fields[index].size() + 2;
@@ -46,15 +46,9 @@ void appendWritten(std::string& row, std::span<const std::string> fields, std::s
         const std::string& coefficient = figures->fitting.coefficient;
         at = std::replace_copy(coefficient.begin(), coefficient.end(), at, ',', separator);
         *at++ = delimiter;
-        const std::pair<const std::optional<double>*, int> measured[] = {
-            {&figures->velocity, velocityPlaces},
-            {&figures->dynamicPressure, pressurePlaces},
-            {&figures->frictionFactor, frictionFactorPlaces},
-            {&figures->friction, frictionPlaces},
-            {&figures->loss, pressurePlaces}};
-        for (const auto& [value, places] : measured) {
-            if (*value)
-                at = writeFigure(at, **value, places, separator);
+        for (const MeasuredFigure& measured : measuredFigures) {
+            if (const std::optional<double>& value = figures->*measured.value)
+                at = writeFigure(at, *value, measured.places, separator);
             *at++ = delimiter;
         }
     }
