@@ -81,66 +81,26 @@ private:
 };
 
 void writeSection(Line table, const WorkedNetwork& network, const Section& section,
-                  const std::vector<std::string>& warnings) {
-    const std::vector<Section>& sections = network.sections;
-    table.text(section.name);
-    table.text(section.parent == none ? std::string_view() : sections[section.parent].name);
-    table.figure(section.flow, flowPlaces);
-    table.text(section.sizeText);
-    if (const std::optional<double> summed = summedLengthOf(section, network.input))
-        table.figure(summed, lengthPlaces);
-    else
-        table.text(lengthTextOf(section, network.input));
-    const bool worked = !section.failed();
-    const auto shown = [worked](const std::optional<double>& value) {
-        return worked ? value : std::nullopt;
-    };
-    table.figure(shown(section.velocity), route::velocityPlaces);
-    table.figure(shown(section.dynamicPressure), route::pressurePlaces);
-    table.figure(shown(section.frictionFactor), route::frictionFactorPlaces);
-    table.figure(shown(section.friction), route::frictionPlaces);
-    table.figure(shown(section.frictionLoss), route::pressurePlaces);
-    table.figure(shown(zetaSum(section)), zetaPlaces);
-    table.figure(shown(section.localLoss()), route::pressurePlaces);
-    table.figure(shown(section.loss), route::pressurePlaces);
-    table.figure(shown(section.pathLoss), route::pressurePlaces);
-    table.text(section.main ? "1" : "");
-    table.figure(section.residual, residualPlaces);
-    const Diaphragm& diaphragm = network.lists.diaphragmOf(section);
-    table.figure(diaphragm.zeta, zetaPlaces);
-    table.figure(diaphragm.share, sharePlaces);
-    table.figure(diaphragm.diameter, diameterPlaces);
-    table.text(route::joined(warnings));
-    table.text(section.failed() ? section.error() : section.pathError());
+                  std::string& room) {
+    for (const SectionColumn& column : sectionColumns) {
+        const SectionCell cell = column.of(network, section, room);
+        if (cell.figure)
+            table.figure(cell.figure, column.places);
+        else
+            table.text(cell.text);
+    }
     table.end(network.input.lineEnd);
 }
 
 } // namespace
-
-std::optional<double> zetaSum(const Section& section) {
-    const Figure localLoss = section.localLoss();
-    if (!localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
-        return std::nullopt;
-    try {
-        return storedAsDouble(quotient(*localLoss, *section.dynamicPressure));
-    } catch (const Failure&) {
-        return std::nullopt; // the section was failed for it before (showable.cpp)
-    }
-}
-
-std::vector<std::string> warningsOf(const Section& section) {
-    std::vector<std::string> warnings = section.warnings();
-    warnings.insert(warnings.end(), section.rowWarnings().begin(), section.rowWarnings().end());
-    return warnings;
-}
 
 void writeSections(const WorkedNetwork& network, std::FILE* out) {
     const std::vector<Section>& sections = network.sections;
     const NetworkInput& input = network.input;
     Table table(input, out);
     Line heading = table.line();
-    for (const std::string_view name : sectionColumns)
-        heading.text(name);
+    for (const SectionColumn& column : sectionColumns)
+        heading.text(column.name);
     heading.end(input.lineEnd);
     table.linesDone();
     // The lines are made a piece of sections at a time by two threads, each
@@ -158,12 +118,13 @@ void writeSections(const WorkedNetwork& network, std::FILE* out) {
     std::array<std::array<Piece, piecesInBlock>, 2> blocks;
     const auto make = [&](std::array<Piece, piecesInBlock>& pieces, std::size_t first,
                           std::size_t count, std::atomic<std::size_t>& claimed) {
+        std::string room;
         for (std::size_t at = claimed++; at * piece < count; at = claimed++) {
             pieces[at].text.clear();
             Line line(pieces[at].text, table.format());
             const std::size_t end = first + std::min(count, (at + 1) * piece);
             for (std::size_t section = first + at * piece; section < end; ++section)
-                writeSection(line, network, sections[section], warningsOf(sections[section]));
+                writeSection(line, network, sections[section], room);
         }
     };
     const auto writeOut = [&table](const std::array<Piece, piecesInBlock>& pieces,

@@ -3,6 +3,7 @@
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_run.h"
+#include "network/section_columns.h"
 
 #include "route/csv_format.h"
 
@@ -18,28 +19,6 @@
 // Throws route::OutputFailure at the first write that fails.
 
 namespace velor::network {
-
-inline constexpr std::string_view sectionColumns[] = {
-    "section",  "parent",           "flow",        "size",        "length",
-    "velocity", "dynamic_pressure", "lambda",      "friction",    "friction_loss",
-    "zeta_sum", "local_loss",       "loss",        "path_loss",   "main",
-    "residual", "diaphragm_zeta",   "diaphragm_n", "diaphragm_d", "warning",
-    "error"};
-
-// Places each figure of the section table is rounded to, besides those of
-// the route's figures.
-inline constexpr int flowPlaces = 2;
-inline constexpr int zetaPlaces = 3;
-inline constexpr int lengthPlaces = 3; // a duct's lengths summed over its rows
-inline constexpr int residualPlaces = 1;
-inline constexpr int sharePlaces = 4;
-inline constexpr int diameterPlaces = 1;
-
-// Σζ = Z/Pд of a section; nothing without both.
-std::optional<double> zetaSum(const Section& section);
-
-// A section's own warnings, then its rows'.
-std::vector<std::string> warningsOf(const Section& section);
 
 // A section's warning column holds its own warnings and its rows'.
 void writeSections(const WorkedNetwork& network, std::FILE* out);

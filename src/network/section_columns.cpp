@@ -1,0 +1,125 @@
+#include "network/section_columns.h"
+
+#include "lookup/checked_arithmetic.h"
+#include "lookup/failures.h"
+#include "network/section_ducts.h"
+#include "route/row_figures_text.h"
+#include "route/written_row.h"
+
+namespace velor::network {
+namespace {
+
+using Room = std::string;
+
+SectionCell figure(std::optional<double> value) {
+    return {value, {}};
+}
+
+SectionCell text(std::string_view value) {
+    return {std::nullopt, value};
+}
+
+// A figure of the section's own, shown only when the section was worked out.
+template <Figure Section::*value>
+SectionCell own(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.failed() ? std::nullopt : std::optional<double>(section.*value));
+}
+
+template <Figure Diaphragm::*value>
+SectionCell ofDiaphragm(const WorkedNetwork& network, const Section& section, Room&) {
+    return figure(network.lists.diaphragmOf(section).*value);
+}
+
+SectionCell name(const WorkedNetwork&, const Section& section, Room&) {
+    return text(section.name);
+}
+
+SectionCell parent(const WorkedNetwork& network, const Section& section, Room&) {
+    return text(section.parent == none ? std::string_view()
+                                       : network.sections[section.parent].name);
+}
+
+SectionCell flow(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.flow);
+}
+
+SectionCell size(const WorkedNetwork&, const Section& section, Room&) {
+    return text(section.sizeText);
+}
+
+// Summed over a duct's rows, or as its one row gives it.
+SectionCell length(const WorkedNetwork& network, const Section& section, Room&) {
+    if (const std::optional<double> summed = summedLengthOf(section, network.input))
+        return figure(summed);
+    return text(lengthTextOf(section, network.input));
+}
+
+SectionCell zetas(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.failed() ? std::nullopt : zetaSum(section));
+}
+
+SectionCell localLoss(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.failed() ? std::nullopt : std::optional<double>(section.localLoss()));
+}
+
+SectionCell mainMark(const WorkedNetwork&, const Section& section, Room&) {
+    return text(section.main ? "1" : "");
+}
+
+SectionCell residual(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.residual);
+}
+
+SectionCell warnings(const WorkedNetwork&, const Section& section, Room& room) {
+    room = route::joined(warningsOf(section));
+    return text(room);
+}
+
+SectionCell error(const WorkedNetwork&, const Section& section, Room&) {
+    return text(section.failed() ? section.error() : section.pathError());
+}
+
+} // namespace
+
+std::vector<std::string> warningsOf(const Section& section) {
+    std::vector<std::string> warnings = section.warnings();
+    warnings.insert(warnings.end(), section.rowWarnings().begin(), section.rowWarnings().end());
+    return warnings;
+}
+
+std::optional<double> zetaSum(const Section& section) {
+    const Figure localLoss = section.localLoss();
+    if (!localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
+        return std::nullopt;
+    try {
+        return storedAsDouble(quotient(*localLoss, *section.dynamicPressure));
+    } catch (const Failure&) {
+        return std::nullopt; // the section was failed for it before (showable.cpp)
+    }
+}
+
+const std::array<SectionColumn, 21> sectionColumns = {{
+    {"section", "№ участка", 0, name, false, false, false, false, false},
+    {"parent", "Предыдущий", 0, parent, false, false, false, false, false},
+    {"flow", "L, м³/ч", flowPlaces, flow, true},
+    {"size", "Размер, мм", 0, size, false, false, true},
+    {"length", "l, м", lengthPlaces, length, true, true},
+    {"velocity", "v, м/с", route::velocityPlaces, own<&Section::velocity>},
+    {"dynamic_pressure", "Pд, Па", route::pressurePlaces, own<&Section::dynamicPressure>},
+    {"lambda", "λ", route::frictionFactorPlaces, own<&Section::frictionFactor>},
+    {"friction", "R, Па/м", route::frictionPlaces, own<&Section::friction>},
+    {"friction_loss", "R·l, Па", route::pressurePlaces, own<&Section::frictionLoss>},
+    {"zeta_sum", "Σζ", zetaPlaces, zetas},
+    {"local_loss", "Z, Па", route::pressurePlaces, localLoss},
+    {"loss", "R·l+Z, Па", route::pressurePlaces, own<&Section::loss>},
+    {"path_loss", "ΣΔP, Па", route::pressurePlaces, own<&Section::pathLoss>},
+    {"main", "Магистраль", 0, mainMark, true, true},
+    {"residual", "Невязка, %", residualPlaces, residual, false, false, false, true},
+    {"diaphragm_zeta", "Диафрагма ζд", zetaPlaces, ofDiaphragm<&Diaphragm::zeta>},
+    {"diaphragm_n", "Диафрагма n", sharePlaces, ofDiaphragm<&Diaphragm::share>},
+    {"diaphragm_d", "Диафрагма d, мм", diameterPlaces, ofDiaphragm<&Diaphragm::diameter>},
+    {"warning", "Предупреждение", 0, warnings, false, false, false, false, false},
+    {"error", "Ошибка", 0, error, false, false, false, false, false},
+}};
+
+} // namespace velor::network
