@@ -161,9 +161,13 @@ void WrittenRows::start(const NetworkInput& input) {
 }
 
 WrittenRows::Place WrittenRows::Part::keep(std::uint32_t part) {
-    constexpr std::size_t usualBlock = std::size_t{1} << 23;
+    // Blocks grow from a small one: a few rows take a few kilobytes.
+    constexpr std::size_t firstBlock = std::size_t{1} << 16;
+    constexpr std::size_t largestBlock = std::size_t{1} << 23;
     if (blocks.empty() || blocks.back().size() + row.size() > blocks.back().capacity()) {
-        blocks.emplace_back().reserve(std::max(usualBlock, row.size()));
+        const std::size_t grown =
+            blocks.empty() ? firstBlock : std::min(largestBlock, 2 * blocks.back().capacity());
+        blocks.emplace_back().reserve(std::max(grown, row.size()));
         adviseHugePages(blocks.back().data(), blocks.back().capacity());
     }
     std::string& block = blocks.back();

@@ -82,7 +82,7 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     RowReports reports{rows, {}, 0, 0, kept};
     workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
     MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
-    failWhatCannotBeShown(network.sections, network.lists.diaphragms);
+    failWhatCannotBeShown(network.sections, network.lists.diaphragms, network.input);
 
     NetworkSummary& summary = network.summary;
     summary.sections = static_cast<long>(network.sections.size());

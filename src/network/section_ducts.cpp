@@ -2,6 +2,7 @@
 
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
+#include "network/showable.h"
 #include "network/split_work.h"
 #include "route/element.h"
 #include "route/name_folding.h"
@@ -174,6 +175,8 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
             return std::nullopt; // its row fails on it
         sum += *length;
     }
+    if (!showable(sum))
+        return std::nullopt; // its section fails on it (failWhatCannotBeShown)
     return sum;
 }
 

@@ -29,7 +29,8 @@ bool sameSize(std::string_view one, std::string_view other);
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input);
 
 // A duct in several rows: their lengths' sum; nothing for a duct in one row
-// (its length is as given), or where a length cannot be read.
+// (its length is as given), or where a length cannot be read or the sum is
+// too large to show.
 std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input);
 
 // The air in the section: at the temperature its duct gives, else the settings'.

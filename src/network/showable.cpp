@@ -1,6 +1,7 @@
 #include "network/showable.h"
 
 #include "lookup/failures.h"
+#include "network/section_ducts.h"
 #include "route/row_figures_text.h"
 
 #include <cmath>
@@ -16,6 +17,8 @@ constexpr int mostPlaces = 4;
 // 64 bits, which is all the rounding asks: most figures need no trying.
 constexpr double surelyShowable = 1e14;
 
+} // namespace
+
 bool showable(const std::optional<double>& value) {
     if (!value || std::fabs(*value) < surelyShowable)
         return true;
@@ -27,6 +30,8 @@ bool showable(const std::optional<double>& value) {
     }
 }
 
+namespace {
+
 bool allShowable(std::initializer_list<std::optional<double>> values) {
     for (const std::optional<double>& value : values)
         if (!showable(value))
@@ -36,7 +41,8 @@ bool allShowable(std::initializer_list<std::optional<double>> values) {
 
 } // namespace
 
-void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms) {
+void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
+                           const NetworkInput& input) {
     Diaphragm unfitted; // what a section without a diaphragm shows
     for (Section& section : sections) {
         Diaphragm& diaphragm = section.diaphragm == none ? unfitted : diaphragms[section.diaphragm];
@@ -53,6 +59,9 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm
                           section.localLoss(), section.loss, section.pathLoss}) ||
             (section.localLoss() && section.dynamicPressure && *section.dynamicPressure > 0 &&
              !showable(*section.localLoss() / *section.dynamicPressure)))
+            section.fail(tooLarge);
+        // A duct in rows whose lengths cannot be read fails on them itself.
+        if (section.moreDucts && !summedLengthOf(section, input))
             section.fail(tooLarge);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/network_input.h"
 #include "network/network_model.h"
 
 #include <vector>
@@ -11,7 +12,11 @@ namespace velor::network {
 
 inline constexpr const char* tooLarge = "Floating point overflow.";
 
-void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms);
+// A figure that can be rounded to every column's places; nothing can.
+bool showable(const std::optional<double>& value);
+
+void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
+                           const NetworkInput& input);
 
 // Whether a row's figures and its total can all be shown.
 bool rowShowable(const route::RowFigures& figures, std::optional<double> total);

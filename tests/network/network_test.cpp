@@ -1,4 +1,5 @@
 #include "network/model.h"
+#include "network/network_output.h"
 #include "network/section_ducts.h"
 #include "network/tee.h"
 #include "support/case_name.h"
@@ -479,6 +480,18 @@ TEST(NetworkSections, ARowWithoutItsSectionBelongsToTheOneAbove) {
     EXPECT_DOUBLE_EQ(*ran.section("F").loss, 7);
     EXPECT_DOUBLE_EQ(*ran.section("A").loss, 3);
     EXPECT_EQ(ran.section("A").rows.size(), 2u);
+}
+
+// Lengths that each can be shown may sum to one that cannot: the section
+// fails on it, and its table is still written.
+TEST(NetworkSections, ADuctWhoseRowsLengthsSumBeyondShowingFails) {
+    const std::string length = "600000000000000";
+    const Ran ran = run(header + "F;;duct;100;200;" + length + "\nF;;duct;;;" + length + "\n");
+    EXPECT_EQ(ran.section("F").error(), "Floating point overflow.");
+    EXPECT_EQ(summedLengthOf(ran.section("F"), ran.network->input), std::nullopt);
+    std::FILE* out = std::tmpfile();
+    EXPECT_NO_THROW(writeSections(*ran.network, out));
+    std::fclose(out);
 }
 
 TEST(NetworkSections, ADuctInSeveralRowsAddsItsLengthsAndFriction) {
