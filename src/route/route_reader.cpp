@@ -117,28 +117,45 @@ void RouteReader::parseLine(std::string_view line) {
     if (!m_lineGoesOn)
         ++m_line;
     m_lineGoesOn = line.back() != '\n';
-    // Between rows libcsv holds nothing of the file: a plain line is split
-    // here.
-    if (m_awaitingRow && splitsPlainly(m_delimiter) &&
-        splitPlainLine(line, m_delimiter, largestField, m_plainFields)) {
-        if (!m_plainFields.empty())
-            m_rows.wholeRow(m_line, m_plainFields);
-        return;
-    }
-    if (m_awaitingRow && !isBlank(line)) {
+    if (m_betweenRows) {
+        // libcsv holds nothing of the file: a plain line is split here.
+        if (splitsPlainly(m_delimiter) &&
+            splitPlainLine(line, m_delimiter, largestField, m_plainFields)) {
+            if (!m_plainFields.empty())
+                m_rows.wholeRow(m_line, m_plainFields);
+            return;
+        }
         m_rowStart = m_line;
-        m_awaitingRow = false;
     }
+    // libcsv is within a row once it has read any byte but a line end; after
+    // that, the line ends left leave it between rows only if one of them ends
+    // the row (one in quotes does not).
+    const std::size_t lastText = line.find_last_not_of("\r\n");
+    const std::string_view text =
+        line.substr(0, lastText == std::string_view::npos ? 0 : lastText + 1);
+    if (!text.empty()) {
+        if (!parsedByLibcsv(text))
+            return;
+        m_betweenRows = false;
+    }
+    m_rowEnded = false;
+    if (parsedByLibcsv(line.substr(text.size())) && m_rowEnded)
+        m_betweenRows = true;
+}
+
+bool RouteReader::parsedByLibcsv(std::string_view bytes) {
     const std::size_t parsed =
-        csv_parse(&m_parser, line.data(), line.size(), onField, onRowEnd, this);
+        csv_parse(&m_parser, bytes.data(), bytes.size(), onField, onRowEnd, this);
     rethrowFromRows();
-    if (parsed != line.size()) {
-        // Only a field grown too long stops libcsv (it is not strict): the field
-        // is dropped with the rest of its line, the row goes on from the next.
-        m_cut = true;
-        csv_free(&m_parser);
-        initParser();
-    }
+    if (parsed == bytes.size())
+        return true;
+    // Only a field grown too long stops libcsv (it is not strict): the field
+    // is dropped with the rest of its line, the row goes on from the next.
+    m_cut = true;
+    m_betweenRows = false;
+    csv_free(&m_parser);
+    initParser();
+    return false;
 }
 
 // libcsv is C: nothing may unwind through it. What the rows throw is kept,
@@ -164,7 +181,10 @@ void RouteReader::onRowEnd(int, void* reader) noexcept {
         self.m_rowsFailed = std::current_exception();
     }
     self.m_cut = false;
-    self.m_awaitingRow = true;
+    self.m_rowEnded = true;
+    // A row that begins after this one begins on its line: libcsv is given a
+    // line at most at a time.
+    self.m_rowStart = self.m_line;
 }
 
 void RouteReader::rethrowFromRows() {
