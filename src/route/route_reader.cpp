@@ -36,8 +36,9 @@ char delimiterOf(std::string_view headerLine) {
     return ',';
 }
 
-bool isBlank(std::string_view line) {
-    return line == "\n" || line == "\r\n" || line == "\r";
+// A line of nothing but line ends: blank, before the header as anywhere.
+bool onlyLineEnds(std::string_view text) {
+    return text.find_first_not_of("\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -80,27 +81,36 @@ void RouteReader::feed(std::string_view bytes) {
             continue;
         }
         m_headerLine += line;
-        if (isBlank(m_headerLine)) {
-            ++m_line; // blank lines before the header
-            m_headerLine.clear();
-        } else if (m_headerLine.back() == '\n' || m_headerLine.size() > largestHeader) {
-            start(m_headerLine);
-        }
+        if (m_headerLine.back() == '\n' || m_headerLine.size() > largestHeader)
+            headerLineRead();
     }
 }
 
 void RouteReader::finish() {
     if (!m_started && !m_headerLine.empty())
-        start(m_headerLine);
+        headerLineRead();
     csv_fini(&m_parser, onField, onRowEnd, this);
     rethrowFromRows();
 }
 
+// The mark counts at the file's very start only; blank lines before the header
+// are passed over, but counted.
+void RouteReader::headerLineRead() {
+    if (m_line == 0 && m_headerLine.starts_with(byteOrderMark)) {
+        m_byteOrderMark = true;
+        m_headerLine.erase(0, byteOrderMark.size());
+    }
+    if (onlyLineEnds(m_headerLine)) {
+        if (!m_headerLine.empty())
+            ++m_line;
+        m_headerLine.clear();
+        return;
+    }
+    start(m_headerLine);
+}
+
 void RouteReader::start(std::string_view headerLine) {
     m_started = true;
-    m_byteOrderMark = headerLine.starts_with(byteOrderMark);
-    if (m_byteOrderMark)
-        headerLine.remove_prefix(byteOrderMark.size());
     if (!m_delimiterGiven)
         m_delimiter = delimiterOf(headerLine);
     m_crlf = headerLine.ends_with("\r\n");

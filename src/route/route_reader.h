@@ -56,6 +56,7 @@ public:
 
 private:
     void initParser();
+    void headerLineRead();
     void start(std::string_view headerLine);
     void parseLine(std::string_view line);
     // False when libcsv stopped at a field grown too long.

@@ -137,8 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"QuotedLineEndsOnly", "a;b\n1;\"\n\r\n\n\"\n2;y\n"},
                     FileCase{"ByteOrderMark", "\xEF\xBB\xBF"
                                               "a;b\r\n1;\"x\"\r\n2;y\r\n"},
+                    FileCase{"BlankLinesBeforeTheHeader", "\r\n\r\r\n\na;b\n1;x\n"},
                     FileCase{"LastRowQuotedWithoutLineEnd", "a;b\n1;x\n2;\"y\nz\""}),
     caseName);
+
+// What comes before the header is no row of its own: a byte-order mark at the
+// file's start, blank lines, however their ends are written.
+TEST(PlainLine, HeaderAfterTheMarkAndBlankLines) {
+    Rows rows;
+    RouteReader reader(rows);
+    reader.feed("\xEF\xBB\xBF\r\n\r\r\n\na;b\n1;x\n");
+    reader.finish();
+    const std::vector<ReadRow> expected = {{4, false, {"a", "b"}}, {5, false, {"1", "x"}}};
+    EXPECT_EQ(rows.read, expected);
+    EXPECT_EQ(reader.delimiter(), ';');
+    EXPECT_TRUE(reader.hasByteOrderMark());
+}
 
 TEST(PlainLine, IsNoneWithoutItsLineEnd) {
     std::vector<std::string_view> fields;
