@@ -91,6 +91,11 @@ void RouteReader::finish() {
         headerLineRead();
     csv_fini(&m_parser, onField, onRowEnd, this);
     rethrowFromRows();
+    // A field cut at the file's end leaves libcsv nothing to end the row with.
+    if (m_cut) {
+        m_cut = false;
+        m_rows.endRow(m_rowStart, true);
+    }
 }
 
 // The mark counts at the file's very start only; blank lines before the header

@@ -154,6 +154,13 @@ TEST(PlainLine, HeaderAfterTheMarkAndBlankLines) {
     EXPECT_TRUE(reader.hasByteOrderMark());
 }
 
+// A field too long for a route is cut, and its row still told, the file's last
+// as any other.
+TEST(PlainLine, RowCutAtTheFileEndIsKept) {
+    const std::vector<ReadRow> expected = {{1, false, {"a", "b"}}, {2, true, {"1"}}};
+    EXPECT_EQ(rowsOf({"a;b\n1;" + std::string(longest + 4096, 'x')}), expected);
+}
+
 TEST(PlainLine, IsNoneWithoutItsLineEnd) {
     std::vector<std::string_view> fields;
     EXPECT_FALSE(splitPlainLine("1;2", ';', longest, fields));
