@@ -58,6 +58,16 @@ public:
             m_worker->handOn([this](RowBatch& worked) { write(worked); });
     }
 
+    // A plain line's fields go into the batch in one go.
+    void wholeRow(long line, std::span<const std::string_view> fields) override {
+        if (!m_header.read || m_unusable) {
+            RouteReader::Rows::wholeRow(line, fields);
+            return;
+        }
+        m_worker->filling().addFields(fields);
+        endRow(line, false);
+    }
+
     // The reader, asked for the delimiter once the header is read.
     void readBy(const RouteReader& reader) { m_reader = &reader; }
 
