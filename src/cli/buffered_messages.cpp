@@ -13,7 +13,10 @@ BufferedMessages::BufferedMessages() {
         ::close(copy);
         return;
     }
-    std::setvbuf(m_file, nullptr, _IOFBF, std::size_t{1} << 16);
+    // Given no buffer, the C library takes the size of its own choosing (4 KiB
+    // here): the buffer is given.
+    m_buffer.resize(std::size_t{1} << 16);
+    std::setvbuf(m_file, m_buffer.data(), _IOFBF, m_buffer.size());
 }
 
 BufferedMessages::~BufferedMessages() {

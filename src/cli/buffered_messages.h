@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 // Standard error fully buffered for a while. A network with a million failing
 // rows says so in a million lines, and standard error, unbuffered, writes each
@@ -24,6 +25,7 @@ public:
 
 private:
     std::FILE* m_file = nullptr;
+    std::vector<char> m_buffer; // m_file's, until it is closed
 };
 
 } // namespace velor::cli

@@ -1,5 +1,6 @@
 #include "cli/route_files.h"
 
+#include "cli/buffered_messages.h"
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
@@ -66,16 +67,25 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
     std::optional<Stream> in = openInput(route);
     if (!in)
         return UsageError;
-    DiagnosticPrinter printer(route, output, stderr);
-    route::RouteSummary summary;
     std::optional<Stream> out;
+    std::size_t rows = 0;
     if (format == OutputFormat::Xlsx) {
         if (!workbookPlaceUsable(output, in->stream, "сам маршрут"))
             return UsageError;
-        std::size_t rows = 0;
         in = countedForSheet(std::move(*in), route, encoding, rows);
         if (!in)
             return UsageError;
+    } else {
+        out = openOutput(output, in->stream, "сам маршрут");
+        if (!out)
+            return UsageError;
+    }
+    // From here on every message goes through the printer, held and written
+    // out in large writes, in order, the last when the route is done.
+    BufferedMessages messages;
+    DiagnosticPrinter printer(route, output, messages.stream());
+    route::RouteSummary summary;
+    if (format == OutputFormat::Xlsx) {
         try {
             report::RouteWorkbook workbook(output, std::move(parameters), rows);
             summary = route::runRoute(in->stream, workbook, printer, settings, encoding);
@@ -84,9 +94,6 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
             return UsageError;
         }
     } else {
-        out = openOutput(output, in->stream, "сам маршрут");
-        if (!out)
-            return UsageError;
         summary = route::runRoute(in->stream, out->stream, printer, settings, encoding);
         if (summary.finished && !closeOutput(*out)) {
             printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});

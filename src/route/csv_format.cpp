@@ -16,11 +16,18 @@ void CsvFormat::appendField(std::string& row, std::string_view text) const {
 }
 
 char* CsvFormat::writeField(char* at, std::string_view text) const {
-    const bool quoted = std::any_of(text.begin(), text.end(), [this](char c) {
-        return m_quoted[static_cast<unsigned char>(c)];
-    });
-    if (!quoted)
-        return std::copy(text.begin(), text.end(), at);
+    // Copied as it is looked at: most fields are a few characters, none of
+    // them special.
+    char* const start = at;
+    for (const char c : text) {
+        if (m_quoted[static_cast<unsigned char>(c)])
+            return writeQuoted(start, text);
+        *at++ = c;
+    }
+    return at;
+}
+
+char* CsvFormat::writeQuoted(char* at, std::string_view text) {
     *at++ = '"';
     for (const char c : text) {
         if (c == '"')

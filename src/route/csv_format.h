@@ -26,6 +26,8 @@ public:
     void appendNumber(std::string& row, std::string_view shown) const;
 
 private:
+    static char* writeQuoted(char* at, std::string_view text);
+
     char m_delimiter;
     std::array<bool, 256> m_quoted{}; // the characters that make a field quoted
 };

@@ -3,22 +3,37 @@
 #include <vector>
 
 namespace velor::route {
+namespace {
 
-bool feedFile(std::FILE* in, FileDecoding& decoding, RouteReader& reader,
+bool feedFrom(ReadAhead& in, FileDecoding& decoding, RouteReader& reader,
               const std::function<void(TextEncoding)>& encodingKnown) {
     std::vector<char> chunk(1 << 16);
-    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), in)) {
+    while (const std::size_t read = in.read(chunk)) {
         const std::string_view text = decoding.decode({chunk.data(), read});
-        encodingKnown(decoding.encoding());
+        if (encodingKnown)
+            encodingKnown(decoding.encoding());
         reader.feed(text);
     }
-    if (std::ferror(in))
+    if (in.failed())
         return false;
     const std::string_view rest = decoding.finish();
-    encodingKnown(decoding.encoding());
+    if (encodingKnown)
+        encodingKnown(decoding.encoding());
     reader.feed(rest);
     reader.finish();
     return true;
+}
+
+} // namespace
+
+bool feedFile(std::FILE* in, FileDecoding& decoding, RouteReader& reader,
+              const std::function<void(TextEncoding)>& encodingKnown) {
+    ReadAhead notAhead(in); // read as it stands
+    return feedFrom(notAhead, decoding, reader, encodingKnown);
+}
+
+bool feedFile(ReadAhead& in, FileDecoding& decoding, RouteReader& reader) {
+    return feedFrom(in, decoding, reader, {});
 }
 
 } // namespace velor::route

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/file_decoding.h"
+#include "route/read_ahead.h"
 #include "route/route_reader.h"
 
 #include <cstdio>
@@ -13,5 +14,8 @@ namespace velor::route {
 // could not be read.
 bool feedFile(std::FILE* in, FileDecoding& decoding, RouteReader& reader,
               const std::function<void(TextEncoding)>& encodingKnown);
+
+// The same from a file read ahead for its encoding, known before.
+bool feedFile(ReadAhead& in, FileDecoding& decoding, RouteReader& reader);
 
 } // namespace velor::route

@@ -3,8 +3,10 @@
 #include "route/kept_few.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velor::route {
 namespace {
@@ -59,13 +61,13 @@ public:
         }
     }
 
-private:
     static constexpr std::size_t textCount = 8;
     static std::array<std::string_view, textCount> textsOf(const FittingTexts& texts) {
         return {texts.length,     texts.angle,    texts.n,     texts.radius,
                 texts.correction, texts.mounting, texts.shape, texts.zeta};
     }
 
+private:
     bool m_filled = false;
     Element m_element = Element::Duct;
     KeptSize m_size;
@@ -75,14 +77,41 @@ private:
     std::array<std::size_t, textCount> m_lengths{};
 };
 
+// Which of the memory's sets a fitting is kept in: FNV-1a over its element and
+// the texts it is worked out from.
+std::size_t setOf(Element element, const FittingTexts& texts, std::size_t sets) {
+    std::uint64_t hash = 0xCBF29CE484222325u ^ static_cast<std::uint64_t>(element);
+    const auto add = [&hash](std::string_view text) {
+        for (const char c : text) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001B3u;
+        }
+    };
+    const auto addSize = [&add](const std::optional<DuctSize>& size) {
+        if (size) {
+            add(size->first);
+            add(size->second);
+        }
+    };
+    addSize(texts.size);
+    addSize(texts.size2);
+    for (const std::string_view text : KeptInputs::textsOf(texts))
+        add(text);
+    return static_cast<std::size_t>(hash % sets);
+}
+
+// A route's rows repeat a few hundred fittings at most, but in any order: they
+// are kept in sets by the hash of their inputs, each set the last few of its
+// own.
 class FittingMemory {
 public:
     Fitting of(Element element, const FittingTexts& texts) {
-        if (const Entry* kept =
-                m_kept.find([&](const Entry& entry) { return entry.inputs.hold(element, texts); }))
-            return kept->fitting;
+        KeptFew<Entry, waysPerSet>& kept = m_sets[setOf(element, texts, m_sets.size())];
+        if (const Entry* found =
+                kept.find([&](const Entry& entry) { return entry.inputs.hold(element, texts); }))
+            return found->fitting;
         Fitting fitting = fittingOf(element, texts); // may throw: nothing is kept
-        Entry& entry = m_kept.oldest();
+        Entry& entry = kept.oldest();
         entry.inputs.keep(element, texts);
         entry.fitting = fitting;
         return fitting;
@@ -93,7 +122,10 @@ private:
         KeptInputs inputs;
         Fitting fitting;
     };
-    KeptFew<Entry> m_kept;
+    static constexpr std::size_t waysPerSet = 4;
+    static constexpr std::size_t setCount = 256;
+    std::vector<KeptFew<Entry, waysPerSet>> m_sets =
+        std::vector<KeptFew<Entry, waysPerSet>>(setCount);
 };
 
 } // namespace

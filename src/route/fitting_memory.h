@@ -2,10 +2,10 @@
 
 #include "route/fitting.h"
 
-// A route's or a network's fittings repeat from row to row: the last few
-// worked out on this thread are kept with what they were worked out from, and
-// a fitting asked again is copied from there. A fitting that fails is worked
-// out, and fails, each time.
+// A route's or a network's fittings repeat from row to row: those worked out
+// on this thread, up to a thousand, are kept with what they were worked out
+// from, and a fitting asked again is copied from there. A fitting that fails
+// is worked out, and fails, each time.
 
 namespace velor::route {
 

@@ -53,7 +53,7 @@ public:
     // Whether rows are handed over with their figures (RowOutcome::figures)
     // rather than as CSV text (RowOutcome::written).
     virtual bool keepsFigures() const = 0;
-    // The input's encoding, once known; it may be known only after the header.
+    // The input's encoding (Unknown for ASCII alone), told before start().
     virtual void encodeAs(TextEncoding) {}
     virtual void start(const RouteStart& start) = 0;
     virtual void row(std::span<const std::string> fields, const RowOutcome& outcome,

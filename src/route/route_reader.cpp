@@ -36,8 +36,9 @@ char delimiterOf(std::string_view headerLine) {
     return ',';
 }
 
-bool isBlank(std::string_view line) {
-    return line == "\n" || line == "\r\n" || line == "\r";
+// A line of nothing but line ends: blank, before the header as anywhere.
+bool onlyLineEnds(std::string_view text) {
+    return text.find_first_not_of("\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -80,27 +81,41 @@ void RouteReader::feed(std::string_view bytes) {
             continue;
         }
         m_headerLine += line;
-        if (isBlank(m_headerLine)) {
-            ++m_line; // blank lines before the header
-            m_headerLine.clear();
-        } else if (m_headerLine.back() == '\n' || m_headerLine.size() > largestHeader) {
-            start(m_headerLine);
-        }
+        if (m_headerLine.back() == '\n' || m_headerLine.size() > largestHeader)
+            headerLineRead();
     }
 }
 
 void RouteReader::finish() {
     if (!m_started && !m_headerLine.empty())
-        start(m_headerLine);
+        headerLineRead();
     csv_fini(&m_parser, onField, onRowEnd, this);
     rethrowFromRows();
+    // A field cut at the file's end leaves libcsv nothing to end the row with.
+    if (m_cut) {
+        m_cut = false;
+        m_rows.endRow(m_rowStart, true);
+    }
+}
+
+// The mark counts at the file's very start only; blank lines before the header
+// are passed over, but counted.
+void RouteReader::headerLineRead() {
+    if (m_line == 0 && m_headerLine.starts_with(byteOrderMark)) {
+        m_byteOrderMark = true;
+        m_headerLine.erase(0, byteOrderMark.size());
+    }
+    if (onlyLineEnds(m_headerLine)) {
+        if (!m_headerLine.empty())
+            ++m_line;
+        m_headerLine.clear();
+        return;
+    }
+    start(m_headerLine);
 }
 
 void RouteReader::start(std::string_view headerLine) {
     m_started = true;
-    m_byteOrderMark = headerLine.starts_with(byteOrderMark);
-    if (m_byteOrderMark)
-        headerLine.remove_prefix(byteOrderMark.size());
     if (!m_delimiterGiven)
         m_delimiter = delimiterOf(headerLine);
     m_crlf = headerLine.ends_with("\r\n");
@@ -117,28 +132,45 @@ void RouteReader::parseLine(std::string_view line) {
     if (!m_lineGoesOn)
         ++m_line;
     m_lineGoesOn = line.back() != '\n';
-    // Between rows libcsv holds nothing of the file: a plain line is split
-    // here.
-    if (m_awaitingRow && splitsPlainly(m_delimiter) &&
-        splitPlainLine(line, m_delimiter, largestField, m_plainFields)) {
-        if (!m_plainFields.empty())
-            m_rows.wholeRow(m_line, m_plainFields);
-        return;
-    }
-    if (m_awaitingRow && !isBlank(line)) {
+    if (m_betweenRows) {
+        // libcsv holds nothing of the file: a plain line is split here.
+        if (splitsPlainly(m_delimiter) &&
+            splitPlainLine(line, m_delimiter, largestField, m_plainFields)) {
+            if (!m_plainFields.empty())
+                m_rows.wholeRow(m_line, m_plainFields);
+            return;
+        }
         m_rowStart = m_line;
-        m_awaitingRow = false;
     }
+    // libcsv is within a row once it has read any byte but a line end; after
+    // that, the line ends left leave it between rows only if one of them ends
+    // the row (one in quotes does not).
+    const std::size_t lastText = line.find_last_not_of("\r\n");
+    const std::string_view text =
+        line.substr(0, lastText == std::string_view::npos ? 0 : lastText + 1);
+    if (!text.empty()) {
+        if (!parsedByLibcsv(text))
+            return;
+        m_betweenRows = false;
+    }
+    m_rowEnded = false;
+    if (parsedByLibcsv(line.substr(text.size())) && m_rowEnded)
+        m_betweenRows = true;
+}
+
+bool RouteReader::parsedByLibcsv(std::string_view bytes) {
     const std::size_t parsed =
-        csv_parse(&m_parser, line.data(), line.size(), onField, onRowEnd, this);
+        csv_parse(&m_parser, bytes.data(), bytes.size(), onField, onRowEnd, this);
     rethrowFromRows();
-    if (parsed != line.size()) {
-        // Only a field grown too long stops libcsv (it is not strict): the field
-        // is dropped with the rest of its line, the row goes on from the next.
-        m_cut = true;
-        csv_free(&m_parser);
-        initParser();
-    }
+    if (parsed == bytes.size())
+        return true;
+    // Only a field grown too long stops libcsv (it is not strict): the field
+    // is dropped with the rest of its line, the row goes on from the next.
+    m_cut = true;
+    m_betweenRows = false;
+    csv_free(&m_parser);
+    initParser();
+    return false;
 }
 
 // libcsv is C: nothing may unwind through it. What the rows throw is kept,
@@ -164,7 +196,10 @@ void RouteReader::onRowEnd(int, void* reader) noexcept {
         self.m_rowsFailed = std::current_exception();
     }
     self.m_cut = false;
-    self.m_awaitingRow = true;
+    self.m_rowEnded = true;
+    // A row that begins after this one begins on its line: libcsv is given a
+    // line at most at a time.
+    self.m_rowStart = self.m_line;
 }
 
 void RouteReader::rethrowFromRows() {

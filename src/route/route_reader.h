@@ -56,8 +56,11 @@ public:
 
 private:
     void initParser();
+    void headerLineRead();
     void start(std::string_view headerLine);
     void parseLine(std::string_view line);
+    // False when libcsv stopped at a field grown too long.
+    bool parsedByLibcsv(std::string_view bytes);
     static void onField(void* text, std::size_t size, void* reader) noexcept;
     static void onRowEnd(int terminator, void* reader) noexcept;
     void rethrowFromRows();
@@ -70,11 +73,14 @@ private:
     bool m_delimiterGiven = false;
     bool m_crlf = false;
     bool m_byteOrderMark = false;
-    bool m_cut = false;              // the row being parsed lost a part of a field
-    long m_line = 0;                 // the line being parsed
-    long m_rowStart = 0;             // the line the row being parsed started on
-    bool m_lineGoesOn = false;       // the last piece parsed ended within its line
-    bool m_awaitingRow = true;       // no field of the next row seen yet
+    bool m_cut = false;        // the row being parsed lost a part of a field
+    long m_line = 0;           // the line being parsed
+    long m_rowStart = 0;       // the line the row being parsed started on
+    bool m_lineGoesOn = false; // the last piece parsed ended within its line
+    // libcsv holds nothing of a row, and no field of the next row has gone to
+    // m_rows: only then may a plain line be split without libcsv.
+    bool m_betweenRows = true;
+    bool m_rowEnded = false;         // libcsv ended a row since this was cleared
     std::exception_ptr m_rowsFailed; // thrown by m_rows inside libcsv's callbacks
     // The fields of the plain line being split, reused.
     std::vector<std::string_view> m_plainFields;

@@ -7,6 +7,7 @@
 #include "route/file_feed.h"
 #include "route/header_columns.h"
 #include "route/output_failure.h"
+#include "route/read_ahead.h"
 #include "route/route_reader.h"
 #include "route/row_batches.h"
 #include "route/text_encoding.h"
@@ -57,6 +58,16 @@ public:
             m_worker->handOn([this](RowBatch& worked) { write(worked); });
     }
 
+    // A plain line's fields go into the batch in one go.
+    void wholeRow(long line, std::span<const std::string_view> fields) override {
+        if (!m_header.read || m_unusable) {
+            RouteReader::Rows::wholeRow(line, fields);
+            return;
+        }
+        m_worker->filling().addFields(fields);
+        endRow(line, false);
+    }
+
     // The reader, asked for the delimiter once the header is read.
     void readBy(const RouteReader& reader) { m_reader = &reader; }
 
@@ -70,10 +81,6 @@ public:
         m_summary.finished = true;
         return m_summary;
     }
-
-    // Known once the file's first bytes above ASCII are read: what comes
-    // before them is the same in either encoding.
-    void encodeAs(TextEncoding encoding) { m_out.encodeAs(encoding); }
 
     void unusable(std::string message) {
         m_unusable = true;
@@ -186,8 +193,17 @@ RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
     try {
         RouteReader reader(run);
         run.readBy(reader);
+        ReadAhead ahead(in);
+        if (encoding == TextEncoding::Unknown) {
+            if (!ahead.tellEncoding()) {
+                run.unusable(ahead.failure());
+                return {};
+            }
+            encoding = ahead.encoding();
+        }
+        out.encodeAs(encoding);
         FileDecoding decoding(encoding);
-        if (!feedFile(in, decoding, reader, [&run](TextEncoding known) { run.encodeAs(known); })) {
+        if (!feedFile(ahead, decoding, reader)) {
             run.unusable("не удалось прочитать файл");
             return {};
         }

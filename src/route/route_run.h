@@ -16,7 +16,8 @@ namespace velor::route {
 
 // The output is written in the input's encoding: UTF-8, or Windows-1251 as
 // Russian Excel saves CSV. encoding: the input's, or Unknown to tell it from
-// the file (a file that is not UTF-8 is Windows-1251).
+// the file (a file that is not UTF-8 is Windows-1251) before anything is
+// written, however far down its first bytes above ASCII are.
 RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
                       const Settings& settings, TextEncoding encoding = TextEncoding::Unknown);
 

@@ -2,7 +2,6 @@
 
 #include "route/output_failure.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,7 +21,7 @@ RouteWriter::RouteWriter(std::FILE* out) : m_out(out) {
 }
 
 void RouteWriter::encodeAs(TextEncoding encoding) {
-    if (!m_settled)
+    if (!m_started)
         m_encoding = encoding;
 }
 
@@ -33,12 +32,7 @@ void RouteWriter::rowDone() {
 
 void RouteWriter::flush() {
     std::string_view out = m_buffer;
-    if (!m_settled && std::any_of(m_buffer.begin(), m_buffer.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        m_settled = true;
-        if (m_encoding == TextEncoding::Unknown)
-            m_encoding = TextEncoding::Utf8;
-    }
+    m_started = m_started || !m_buffer.empty();
     if (m_encoding == TextEncoding::Cp1251) {
         m_encoded.clear();
         appendCp1251FromUtf8(m_encoded, m_buffer);

@@ -19,10 +19,10 @@ public:
 
     // Where the next bytes go; whatever is appended is written out in time.
     std::string& buffer() { return m_buffer; }
-    // The output goes in the encoding its input came in; rows are appended
-    // in UTF-8 all the same. Once bytes above ASCII have gone out the
-    // encoding stays what it was then (UTF-8 while the input's was not known):
-    // an output is never half in one encoding and half in the other.
+    // The output goes in the encoding its input came in (UTF-8 for ASCII
+    // alone); rows are appended in UTF-8 all the same. Told before anything is
+    // written: once bytes have gone out it stays, so that an output is never
+    // half in one encoding and half in the other.
     void encodeAs(TextEncoding encoding);
     // Call after appending a row.
     void rowDone();
@@ -33,7 +33,7 @@ private:
     std::FILE* m_out;
     std::string m_buffer;
     TextEncoding m_encoding = TextEncoding::Unknown;
-    bool m_settled = false; // bytes above ASCII have gone out
+    bool m_started = false; // bytes have gone out
     std::string m_encoded;
 };
 

@@ -23,6 +23,13 @@ std::string& RowBatch::nextField() {
     return m_fields[m_fieldCount++];
 }
 
+void RowBatch::addFields(std::span<const std::string_view> fields) {
+    if (m_fields.size() < m_fieldCount + fields.size())
+        m_fields.resize(m_fieldCount + fields.size());
+    for (const std::string_view field : fields)
+        m_fields[m_fieldCount++].assign(field);
+}
+
 bool RowBatch::endRow(long line, bool cut) {
     const Row row{m_rowStart, m_fieldCount - m_rowStart, line, cut};
     if (!cut && std::all_of(m_fields.begin() + static_cast<std::ptrdiff_t>(row.first),

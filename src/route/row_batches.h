@@ -10,6 +10,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void clear();
     // The string the next field of the row being added goes into.
     std::string& nextField();
+    // Fields of the row being added, all at once.
+    void addFields(std::span<const std::string_view> fields);
     // The fields added since the last row make a row, unless every one of them
     // is empty (a spreadsheet's empty row): false, and they are dropped.
     bool endRow(long line, bool cut);

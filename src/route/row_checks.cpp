@@ -41,12 +41,13 @@ void checkSize(const DuctSize& size, std::string_view text, std::string_view col
                Warnings& warnings) {
     const double smaller = std::min(size.a, size.b);
     const double larger = std::max(size.a, size.b);
-    const std::string seen = std::string(column) + " = " + std::string(text);
+    // Put into words only for a warning: every row with a size is checked.
+    const auto seen = [&] { return std::string(column) + " = " + std::string(text); };
     if (smaller < smallestSide)
-        warnings.push_back(seen +
+        warnings.push_back(seen() +
                            " мм: сторона меньше 50 мм; сечение задаётся в мм, а не в см или м");
     else if (larger > largestSide)
-        warnings.push_back(seen + " мм: сторона больше 5000 мм; сечение задаётся в мм");
+        warnings.push_back(seen() + " мм: сторона больше 5000 мм; сечение задаётся в мм");
 }
 
 void checkLength(double length, std::string_view text, Warnings& warnings) {

@@ -75,6 +75,8 @@ void appendRowEnd(std::string& row, std::string_view total, std::string_view err
     format.appendField(row, error);
     row += delimiter;
     format.appendField(row, warnings.empty() ? std::string() : joined(warnings));
+    if (fields.size() <= width)
+        return;
     const std::span<const std::string> given = withoutTrailingEmpty(fields);
     for (std::size_t index = width; index < given.size(); ++index) {
         row += delimiter;

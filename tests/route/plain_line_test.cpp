@@ -49,6 +49,16 @@ std::vector<ReadRow> rowsOf(const std::vector<std::string>& pieces) {
     return rows.read;
 }
 
+// The rows as libcsv alone reads them: the file a byte at a time, so that no
+// piece is a whole line but a lone line end, which libcsv passes over between
+// rows too.
+std::vector<ReadRow> rowsByLibcsv(const std::string& file) {
+    std::vector<std::string> bytes;
+    for (const char byte : file)
+        bytes.emplace_back(1, byte);
+    return rowsOf(bytes);
+}
+
 constexpr const char* header = "a;b;c\n";
 
 struct LineCase {
@@ -94,6 +104,62 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CrBeforeCrlf", "1;x\r\r\n", false}, LineCase{"LoneCrThenBlank", "\r\r\n", false},
         LineCase{"LongerThanAField", "1;" + std::string(longest, 'x') + "\n", false}),
     caseName);
+
+struct FileCase {
+    const char* name;
+    std::string file;
+};
+std::ostream& operator<<(std::ostream& out, const FileCase& row) {
+    return out << row.name;
+}
+
+class TrickyFile : public testing::TestWithParam<FileCase> {};
+
+// Whole, and cut in two at every byte as a file's blocks may cut it: plain
+// lines split only where libcsv is between rows, each row on its line.
+TEST_P(TrickyFile, ReadsAsLibcsvAloneReadsIt) {
+    const std::string& file = GetParam().file;
+    const std::vector<ReadRow> expected = rowsByLibcsv(file);
+    EXPECT_EQ(rowsOf({file}), expected);
+    for (std::size_t cut = 1; cut < file.size(); ++cut)
+        EXPECT_EQ(rowsOf({file.substr(0, cut), file.substr(cut)}), expected) << "cut at " << cut;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TrickyFile,
+    testing::Values(FileCase{"LoneCrThenQuote", "a;b\n1;x\r\"2\n3\n\";y\n4;z\n"},
+                    FileCase{"LoneCrThenPlainLine", "a;b\n1;x\r2;y\n3;z\n"},
+                    FileCase{"QuoteClosedThenLoneCr", "a;b\n\"1\"\r2;y\n3;z\n"},
+                    FileCase{"CrBeforeCrlf", "a;b\n1;x\r\r\n2;y\n"},
+                    FileCase{"Crlf", "a;b\r\n1;x\r\n\r\n2;y\r\n"},
+                    FileCase{"QuotesSpanningLines",
+                             "a;b\n1;\"two\nlines\"\n2;y\n\"x\r\ny\";3\n4;z\n"},
+                    FileCase{"QuotedLineEndsOnly", "a;b\n1;\"\n\r\n\n\"\n2;y\n"},
+                    FileCase{"ByteOrderMark", "\xEF\xBB\xBF"
+                                              "a;b\r\n1;\"x\"\r\n2;y\r\n"},
+                    FileCase{"BlankLinesBeforeTheHeader", "\r\n\r\r\n\na;b\n1;x\n"},
+                    FileCase{"LastRowQuotedWithoutLineEnd", "a;b\n1;x\n2;\"y\nz\""}),
+    caseName);
+
+// What comes before the header is no row of its own: a byte-order mark at the
+// file's start, blank lines, however their ends are written.
+TEST(PlainLine, HeaderAfterTheMarkAndBlankLines) {
+    Rows rows;
+    RouteReader reader(rows);
+    reader.feed("\xEF\xBB\xBF\r\n\r\r\n\na;b\n1;x\n");
+    reader.finish();
+    const std::vector<ReadRow> expected = {{4, false, {"a", "b"}}, {5, false, {"1", "x"}}};
+    EXPECT_EQ(rows.read, expected);
+    EXPECT_EQ(reader.delimiter(), ';');
+    EXPECT_TRUE(reader.hasByteOrderMark());
+}
+
+// A field too long for a route is cut, and its row still told, the file's last
+// as any other.
+TEST(PlainLine, RowCutAtTheFileEndIsKept) {
+    const std::vector<ReadRow> expected = {{1, false, {"a", "b"}}, {2, true, {"1"}}};
+    EXPECT_EQ(rowsOf({"a;b\n1;" + std::string(longest + 4096, 'x')}), expected);
+}
 
 TEST(PlainLine, IsNoneWithoutItsLineEnd) {
     std::vector<std::string_view> fields;

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace velor::route {
 namespace {
@@ -186,17 +191,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "(flow): взят первый, второй перенесён как есть\n"}),
     caseName);
 
-// A Windows-1251 byte far down a file, after messages in Russian have gone out
-// in UTF-8: the output stays UTF-8 to its end, never half in each.
-TEST(RouteEncoding, OneForTheWholeOutput) {
-    std::string file = "element;flow;size;length;note\nbend;;;;\n";
+// The file through a pipe, written on a thread of its own.
+RouteRunOver runRouteThroughPipe(const std::string& file) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    std::thread writer([&file, end = ends[1]] {
+        for (std::size_t at = 0; at < file.size();) {
+            const ssize_t written = write(end, file.data() + at, file.size() - at);
+            if (written <= 0)
+                break;
+            at += static_cast<std::size_t>(written);
+        }
+        close(end);
+    });
+    std::FILE* in = fdopen(ends[0], "r");
+    RouteRunOver ran = runRouteFrom(in);
+    std::fclose(in);
+    writer.join();
+    return ran;
+}
+
+// A row that warns in Russian, more than a block of ASCII rows, then the note.
+std::string routeWithANoteFarDown(const std::string& note) {
+    std::string file = "element;flow;size;length;note\nduct;1200;200;150;\n";
     for (int row = 0; row < 6000; ++row)
         file += "duct;1200;200;5;\n";
-    file += "duct;1200;200;5;\xF0\xE5\xF8\xB8\xF2\xEA\xE0\n"; // "решётка"
-    const RouteRunOver ran = runRouteOver(file);
-    EXPECT_TRUE(isUtf8(ran.out));
-    EXPECT_NE(ran.out.find("не хватает данных: для bend"), std::string::npos);
-    EXPECT_NE(ran.out.find("решётка"), std::string::npos);
+    return file + "duct;1200;200;5;" + note + "\n";
+}
+
+// The file's first byte above ASCII, Windows-1251, far down it, after a
+// Russian warning: the output is in Windows-1251 from its first byte, whether
+// the file can be read again or comes through a pipe.
+TEST(RouteEncoding, ToldBeforeAnythingIsWritten) {
+    const RouteRunOver inUtf8 = runRouteOver(routeWithANoteFarDown("решётка"));
+    ASSERT_NE(inUtf8.out.find("участок длиннее 100 м"), std::string::npos);
+    std::string expected;
+    appendCp1251FromUtf8(expected, inUtf8.out);
+    const std::string file = routeWithANoteFarDown("\xF0\xE5\xF8\xB8\xF2\xEA\xE0");
+    ASSERT_GT(file.find('\xF0'), std::size_t{1} << 16);
+    EXPECT_EQ(runRouteOver(file).out, expected);
+    EXPECT_EQ(runRouteThroughPipe(file).out, expected);
 }
 
 TEST(RouteSettings, TakeTheAirAndTheWalls) {

@@ -17,9 +17,8 @@ struct RouteRunOver {
     velor::route::RouteSummary summary;
 };
 
-inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings& settings = {}) {
-    // An empty file is no stream to fmemopen: an empty temporary file stands in.
-    std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
+// A route run from a stream: a file, or a pipe, which cannot be read again.
+inline RouteRunOver runRouteFrom(std::FILE* in, const velor::route::Settings& settings = {}) {
     char* outText = nullptr;
     std::size_t outSize = 0;
     char* messageText = nullptr;
@@ -28,12 +27,19 @@ inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings&
     std::FILE* messages = open_memstream(&messageText, &messageSize);
     velor::cli::DiagnosticPrinter printer("route.csv", "", messages);
     const velor::route::RouteSummary summary = velor::route::runRoute(in, out, printer, settings);
-    std::fclose(in);
     std::fclose(out);
     std::fclose(messages);
     RouteRunOver ran{velor::cli::statusOf(summary), std::string(outText, outSize),
                      std::string(messageText, messageSize), summary};
     std::free(outText);
     std::free(messageText);
+    return ran;
+}
+
+inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings& settings = {}) {
+    // An empty file is no stream to fmemopen: an empty temporary file stands in.
+    std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
+    RouteRunOver ran = runRouteFrom(in, settings);
+    std::fclose(in);
     return ran;
 }
