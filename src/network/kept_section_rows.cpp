@@ -75,13 +75,21 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
                                                            const NetworkInput& input) {
     ++m_computation;
     std::vector<Kept*> kept(sections.size());
+    std::vector<Entries::value_type*> order(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
         const Section& section = sections[at];
-        auto entry = m_byName.find(section.name);
-        const bool known = entry != m_byName.end();
+        Entries::value_type* entry =
+            at < m_order.size() && m_order[at]->first == section.name ? m_order[at] : nullptr;
+        if (!entry) {
+            const auto found = m_byName.find(section.name);
+            if (found != m_byName.end())
+                entry = &*found;
+        }
+        const bool known = entry != nullptr;
         if (!known)
-            entry = m_byName.emplace(std::string(section.name), Kept()).first;
+            entry = &*m_byName.emplace(std::string(section.name), Kept()).first;
         Kept& found = entry->second;
+        order[at] = entry;
         const std::string_view parent =
             section.parent == none ? std::string_view() : sections[section.parent].name;
         found.ownUnchanged = sameGiven(found, section, input, parent) && known;
@@ -99,6 +107,7 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
         }
         kept[at]->unchanged = unchanged;
     }
+    m_order = std::move(order);
     return kept;
 }
 

@@ -85,7 +85,11 @@ private:
             return std::hash<std::string_view>()(name);
         }
     };
-    std::unordered_map<std::string, Kept, NameHash, std::equal_to<>> m_byName;
+    using Entries = std::unordered_map<std::string, Kept, NameHash, std::equal_to<>>;
+    Entries m_byName;
+    // The last computation's sections' entries in their order: most come
+    // again where they were, found without their names hashed.
+    std::vector<Entries::value_type*> m_order;
     std::uint64_t m_computation = 0;
 };
 

@@ -33,7 +33,8 @@ RowStore spliced(const RowStore& rows, long headerLine, std::size_t at, std::siz
     for (const std::vector<std::string>& cells : added)
         for (const std::string& cell : cells)
             bytes += cell.size() + 20; // with its length and room for the row's own
-    result.reserve(bytes + 64);
+    // Room besides for rows typed over in place (Model::setCell).
+    result.reserve(bytes + bytes / 4 + 4096);
     long line = at < rows.size()   ? rows.line(at)
                 : rows.size() == 0 ? headerLine + 1
                                    : rows.line(rows.size() - 1) + 1;
@@ -106,7 +107,8 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
     m_input->rows.fields(row, cells);
     cells.resize(std::max(m_input->rows.fieldCount(row), column + 1));
     cells[column] = text;
-    m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
+    if (!m_input->rows.replace(row, cells))
+        m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
 }
 
 void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {

@@ -98,18 +98,43 @@ void RowStore::endRow(std::size_t bytes) {
         m_used = m_blockSize;
 }
 
-template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
+namespace {
+
+template <typename Text> std::size_t mostBytesOf(std::span<const Text> fields) {
     std::size_t bytes = mostVarintBytes;
     for (const Text& field : fields)
         bytes += mostVarintBytes + field.size();
-    char* const start = startRow(line, bytes);
-    char* at = putVarint(start, fields.size() * 2 + (cut ? 1 : 0));
+    return bytes;
+}
+
+// A row as the store holds it: its field count and cut mark, then each field
+// after its length; where it ends.
+template <typename Text> char* encodeRow(char* at, bool cut, std::span<const Text> fields) {
+    at = putVarint(at, fields.size() * 2 + (cut ? 1 : 0));
     for (const Text& field : fields) {
         at = putVarint(at, field.size());
         std::memcpy(at, field.data(), field.size());
         at += field.size();
     }
-    endRow(static_cast<std::size_t>(at - start));
+    return at;
+}
+
+} // namespace
+
+template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
+    char* const start = startRow(line, mostBytesOf(fields));
+    endRow(static_cast<std::size_t>(encodeRow(start, cut, fields) - start));
+}
+
+bool RowStore::replace(std::size_t row, std::span<const std::string> fields) {
+    const std::size_t bytes = mostBytesOf(fields);
+    if (m_blocks.size() != 1 || m_used + bytes > m_blockSize)
+        return false;
+    char* const start = m_blocks.front().get() + m_used;
+    m_starts[row] = static_cast<std::uint32_t>(m_used);
+    m_used += static_cast<std::size_t>(encodeRow(start, false, fields) - start);
+    m_inOrder = false;
+    return true;
 }
 
 std::size_t RowStore::bytesHeld() const {
@@ -132,7 +157,7 @@ std::string_view RowStore::bytes(std::size_t row) const {
         row + 1 < m_starts.size() &&
         (m_blocks.size() == 1 ||
          !std::binary_search(m_blockFirstRows.begin(), m_blockFirstRows.end(), row + 1));
-    if (nextInBlock && m_starts[row + 1] > m_starts[row])
+    if (m_inOrder && nextInBlock && m_starts[row + 1] > m_starts[row])
         return {start, m_starts[row + 1] - m_starts[row]};
     Reader reader = readerAt(row);
     for (std::size_t field = 0; field < reader.count; ++field)

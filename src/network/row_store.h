@@ -24,6 +24,9 @@ public:
     void reserve(std::size_t bytes);
     // A row's bytes as the store holds them: equal for rows equal in every field.
     std::string_view bytes(std::size_t row) const;
+    // The row's fields replaced in the store's room, its line as it was;
+    // false, nothing done, where there is no room for it there.
+    bool replace(std::size_t row, std::span<const std::string> fields);
     // Another store's row, on this line.
     void add(long line, const RowStore& from, std::size_t row);
 
@@ -67,6 +70,7 @@ private:
         long line;
     };
     std::vector<LineMark> m_lineMarks;
+    bool m_inOrder = true; // each row's bytes end where the next row's begin
     long m_lastLine = 0;
 };
 
