@@ -33,26 +33,6 @@ constexpr lxw_col_t warningColumn = 9;
 
 } // namespace
 
-double shownOrNone(const std::optional<double>& value, int places) {
-    return value ? route::shownFigure(*value, places) : noFigure;
-}
-
-RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total) {
-    RowNumbers numbers;
-    if (!figures)
-        return numbers;
-    numbers.flow = figures->flow.value_or(noFigure);
-    if (!figures->fitting.coefficient.empty())
-        numbers.coefficient = network::numberOf(figures->fitting.coefficient).value_or(noFigure);
-    numbers.velocity = shownOrNone(figures->velocity, route::velocityPlaces);
-    numbers.dynamicPressure = shownOrNone(figures->dynamicPressure, route::pressurePlaces);
-    numbers.frictionFactor = shownOrNone(figures->frictionFactor, route::frictionFactorPlaces);
-    numbers.friction = shownOrNone(figures->friction, route::frictionPlaces);
-    numbers.loss = shownOrNone(figures->loss, route::pressurePlaces);
-    numbers.total = shownOrNone(total, route::pressurePlaces);
-    return numbers;
-}
-
 RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
                    std::span<const std::string> header, const route::ColumnPlaces& columns,
                    std::size_t rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/cell_styles.h"
+#include "report/row_numbers.h"
 #include "report/sheet_writer.h"
 #include "report/workbook.h"
 #include "route/route_columns.h"
@@ -20,24 +21,6 @@
 // that failed is filled red, one with a warning yellow.
 
 namespace velor::report {
-
-// A row's computed figures as the CSV shows them; noFigure where it shows none.
-struct RowNumbers {
-    double flow = noFigure;
-    double coefficient = noFigure;
-    double velocity = noFigure;
-    double dynamicPressure = noFigure;
-    double frictionFactor = noFigure;
-    double friction = noFigure;
-    double loss = noFigure;
-    double total = noFigure;
-};
-
-// A figure as the CSV shows it; noFigure for none.
-double shownOrNone(const std::optional<double>& value, int places);
-
-// figures: nothing for a row that failed.
-RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
 
 // The headings of the computed columns, in their order: the flow the row is
 // worked out with, which the CSV leaves to its input column, then the CSV's.
