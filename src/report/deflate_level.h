@@ -6,7 +6,9 @@
 
 namespace velor::report {
 
-inline constexpr int packingLevel = 4;
+// Set where the build is configured (see deflate_level.cpp), for the tests to
+// know it too.
+inline constexpr int packingLevel = VELOR_PACKING_LEVEL;
 
 // minizip's function that begins an entry of a zip file.
 using OpenInZip = decltype(&zipOpenNewFileInZip4_64);
