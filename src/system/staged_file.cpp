@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace velor::system {
 namespace {
@@ -40,16 +39,6 @@ std::string stagingPattern(const std::string& place) {
     return folder + "." + (name.size() + added <= NAME_MAX ? name : "velor") + ".XXXXXX";
 }
 
-// mkstemp's file, pattern made its name; -1 with errno set when none can be made.
-int uniqueFile(std::string& pattern) {
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int descriptor = mkstemp(name.data());
-    if (descriptor >= 0)
-        pattern = name.data();
-    return descriptor;
-}
-
 } // namespace
 
 StagedFile::StagedFile(const std::string& place) : m_place(followed(place)) {
@@ -60,7 +49,7 @@ StagedFile::StagedFile(const std::string& place) : m_place(followed(place)) {
         return;
     }
     std::string staged = stagingPattern(m_place);
-    const int file = uniqueFile(staged);
+    const int file = mkstemp(staged.data()); // the pattern made the file's name
     if (file < 0) {
         openDirectly(exists ? 0 : errno);
         return;
