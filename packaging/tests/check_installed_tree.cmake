@@ -2,7 +2,8 @@
 # that the tree holds exactly the files of a desktop program, that the menu
 # entry, the AppStream data and the icon theme name one another, and that each
 # rendered icon has its size.
-# Takes BUILD_DIR, ROOT, APP_ID, VERSION and ICON_SIZES (comma-separated).
+# Takes BUILD_DIR, ROOT, APP_ID, WORKBOOK_MODULE_FOLDER, VERSION and ICON_SIZES
+# (comma-separated).
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
@@ -13,6 +14,7 @@ set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(expected
     bin/velor
     bin/velor-calc
+    ${WORKBOOK_MODULE_FOLDER}/velor-workbook.so
     ${desktop_entry}
     ${metainfo}
     share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,24 +1,19 @@
 #include "cli/file_access.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "system/file_identity.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace velor::cli {
 namespace {
 
-// What the system knows of an open regular file; nothing for a terminal, a
-// pipe, a device.
-std::optional<struct stat> regularFile(std::FILE* file) {
-    struct stat status {};
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return status;
+bool isStandardOutput(const std::string& name) {
+    return name.empty() || name == "-";
 }
 
-bool sameFile(std::FILE* first, std::FILE* second) {
-    const std::optional<struct stat> one = regularFile(first);
-    const std::optional<struct stat> other = regularFile(second);
-    return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
+system::FileIdentity identityOfOutput(const std::string& name) {
+    return isStandardOutput(name) ? system::identityOf(stdout) : system::identityOf(name);
 }
 
 } // namespace
@@ -35,30 +30,35 @@ std::optional<Stream> openInput(const std::string& name) {
     return Stream{std::move(file), stream};
 }
 
-std::optional<Stream> openOutput(const std::string& name, std::FILE* input, const char* inputIs) {
-    if (name.empty() || name == "-")
-        return Stream{File(nullptr, std::fclose), stdout};
-    // Opened for appending: emptied only once it is known not to be the input.
-    File file(std::fopen(name.c_str(), "ab"), std::fclose);
-    if (!file) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s\n", name.c_str());
-        return std::nullopt;
-    }
-    if (sameFile(input, file.get())) {
+Output::Output(std::string name, std::unique_ptr<system::StagedFile> file)
+    : m_name(std::move(name)), m_file(std::move(file)) {}
+
+std::FILE* Output::stream() {
+    return m_file ? m_file->stream() : stdout;
+}
+
+std::optional<Output> openOutput(const std::string& name, std::FILE* input, const char* inputIs) {
+    if (isStandardOutput(name))
+        return Output(name, nullptr);
+    const system::FileIdentity read = system::identityOf(input);
+    if (read.kind == system::FileIdentity::Kind::Regular && read == system::identityOf(name)) {
         std::fprintf(stderr, "velor-calc: %s — это %s: выберите другой файл\n", name.c_str(),
                      inputIs);
         return std::nullopt;
     }
-    if (regularFile(file.get()) && ftruncate(fileno(file.get()), 0) != 0) {
-        std::fprintf(stderr, "velor-calc: не удалось записать %s\n", name.c_str());
+    auto file = std::make_unique<system::StagedFile>(name);
+    if (!file->opened()) {
+        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s: %s\n", name.c_str(),
+                     std::strerror(errno));
         return std::nullopt;
     }
-    std::FILE* stream = file.get();
-    return Stream{std::move(file), stream};
+    return Output(name, std::move(file));
 }
 
-bool closeOutput(Stream& output) {
-    return !output.owned || std::fclose(output.owned.release()) == 0;
+bool sameOutput(const std::string& first, const std::string& second) {
+    if (isStandardOutput(first) && isStandardOutput(second))
+        return true;
+    return identityOfOutput(first) == identityOfOutput(second);
 }
 
 } // namespace velor::cli

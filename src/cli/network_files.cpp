@@ -6,10 +6,12 @@
 #include "cli/file_access.h"
 #include "cli/system_option.h"
 #include "cli/workbook_output.h"
+#include "cli/workbook_writers.h"
 #include "network/model.h"
 #include "network/network_output.h"
 #include "network/system_name.h"
-#include "report/network_workbook.h"
+#include "report/kept_row_numbers.h"
+#include "report/sheet_limits.h"
 #include "route/output_failure.h"
 #include "route/with_comma.h"
 
@@ -102,11 +104,12 @@ std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
     };
 }
 
-// A worked network as a workbook; false, said, when it does not fit a sheet
-// or cannot be written.
-bool writtenAsWorkbook(const NetworkRequest& request, const network::WorkedNetwork& worked,
+// A worked network as a workbook in out; false, said, when it does not fit a
+// sheet or cannot be written.
+bool writtenAsWorkbook(const NetworkRequest& request, Output& out,
+                       const report::WorkbookWriters& writers, const network::WorkedNetwork& worked,
                        const report::KeptRowNumbers& rows,
-                       std::vector<report::Parameter> parameters, double tolerance) {
+                       const std::vector<report::Parameter>& parameters, double tolerance) {
     if (!report::fitsSheet(worked.sections.size()) ||
         !report::fitsSheet(worked.input.rows.size())) {
         std::fprintf(stderr,
@@ -115,30 +118,43 @@ bool writtenAsWorkbook(const NetworkRequest& request, const network::WorkedNetwo
                      worked.sections.size(), worked.input.rows.size(), report::sheetRows - 1);
         return false;
     }
-    try {
-        report::writeNetworkWorkbook(request.output, worked, rows, tolerance, parameters);
-    } catch (const route::OutputFailure& failure) {
+    const std::string failure =
+        writers.network(out.nameOfFile(), worked, rows, tolerance, parameters);
+    if (!failure.empty()) {
         DiagnosticPrinter(request.file, request.output, stderr)
-            .report({0, route::Diagnostic::Kind::WriteFailed, failure.what()});
+            .report({0, route::Diagnostic::Kind::WriteFailed, failure});
         return false;
     }
     return true;
 }
 
+void reportWriteFailed(const std::string& name, const char* reason) {
+    DiagnosticPrinter(name, name, stderr).report({0, route::Diagnostic::Kind::WriteFailed, reason});
+}
+
 // Writes one of the results; false, said, when the output fails.
-template <typename Write>
-bool written(const std::string& name, Stream& output, const Write& write) {
-    try {
-        write(output.stream);
-    } catch (const route::OutputFailure& failure) {
-        DiagnosticPrinter(name, name, stderr)
-            .report({0, route::Diagnostic::Kind::WriteFailed, failure.what()});
+template <typename Write> bool written(Output& output, const Write& write) {
+    std::FILE* stream = output.stream();
+    if (!stream) {
+        reportWriteFailed(output.name(), std::strerror(errno));
         return false;
     }
-    if (!closeOutput(output)) {
-        DiagnosticPrinter(name, name, stderr)
-            .report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+    try {
+        write(stream);
+    } catch (const route::OutputFailure& failure) {
+        reportWriteFailed(output.name(), failure.what());
         return false;
+    }
+    return true;
+}
+
+// The results put in their places, once all are written.
+bool putInPlace(std::optional<Output>& rows, Output& table) {
+    for (Output* output : {rows ? &*rows : nullptr, &table}) {
+        if (output && !output->finish()) {
+            reportWriteFailed(output->name(), std::strerror(errno));
+            return false;
+        }
     }
     return true;
 }
@@ -158,9 +174,7 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
         std::fprintf(stderr, "velor-calc: %s\nСправка: velor-calc --help\n", refused.what());
         return UsageError;
     }
-    const bool rowsToStdout = request.rows == "-";
-    const bool tableToStdout = request.output.empty() || request.output == "-";
-    if (!request.rows.empty() && (rowsToStdout ? tableToStdout : request.rows == request.output)) {
+    if (!request.rows.empty() && sameOutput(request.rows, request.output)) {
         std::fprintf(stderr, "velor-calc: --rows и -o называют один выход: таблица участков и "
                              "строки его перепишут\nСправка: velor-calc --help\n");
         return UsageError;
@@ -173,12 +187,14 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     std::optional<Stream> in = openInput(request.file);
     if (!in)
         return UsageError;
-    std::optional<Stream> out;
-    if (workbook ? !workbookPlaceUsable(request.output, in->stream, "сам файл сети")
-                 : !(out = openOutput(request.output, in->stream, "сам файл сети")))
+    std::optional<Output> out = openOutput(request.output, in->stream, "сам файл сети");
+    if (!out)
         return UsageError;
-    std::optional<Stream> rows;
+    std::optional<Output> rows;
     if (!request.rows.empty() && !(rows = openOutput(request.rows, in->stream, "сам файл сети")))
+        return UsageError;
+    const report::WorkbookWriters* writers = workbook ? workbookWriters() : nullptr;
+    if (workbook && !writers)
         return UsageError;
 
     BufferedMessages messages;
@@ -195,16 +211,18 @@ int runNetworkFiles(const NetworkRequest& request, const route::Settings& settin
     messages.close();
     if (!worked)
         return UsageError;
-    if (rows && !written(request.rows, *rows,
-                         [&](std::FILE* stream) { writtenRows.write(worked->input, stream); }))
+    if (rows &&
+        !written(*rows, [&](std::FILE* stream) { writtenRows.write(worked->input, stream); }))
         return UsageError;
-    if (workbook ? !writtenAsWorkbook(request, *worked, keptRows,
+    if (workbook ? !writtenAsWorkbook(request, *out, *writers, *worked, keptRows,
                                       reportParameters(settings, temperature, request.file,
                                                        networkParameters(request, network)),
                                       network.tolerance)
-                 : !written(request.output, *out, [worked](std::FILE* stream) {
+                 : !written(*out, [worked](std::FILE* stream) {
                        network::writeSections(*worked, stream);
                    }))
+        return UsageError;
+    if (!putInPlace(rows, *out))
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
     DiagnosticPrinter(request.file, request.output, stderr).summarize(summary);

@@ -4,9 +4,8 @@
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/file_access.h"
-#include "report/route_workbook.h"
-#include "route/csv_route_output.h"
-#include "route/output_failure.h"
+#include "cli/workbook_writers.h"
+#include "report/sheet_limits.h"
 #include "route/route_run.h"
 #include "route/row_count.h"
 #include "route/temporary_files.h"
@@ -67,17 +66,17 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
     std::optional<Stream> in = openInput(route);
     if (!in)
         return UsageError;
-    std::optional<Stream> out;
+    std::optional<Output> out = openOutput(output, in->stream, "сам маршрут");
+    if (!out)
+        return UsageError;
+    const report::WorkbookWriters* writers = nullptr;
     std::size_t rows = 0;
     if (format == OutputFormat::Xlsx) {
-        if (!workbookPlaceUsable(output, in->stream, "сам маршрут"))
+        writers = workbookWriters();
+        if (!writers)
             return UsageError;
         in = countedForSheet(std::move(*in), route, encoding, rows);
         if (!in)
-            return UsageError;
-    } else {
-        out = openOutput(output, in->stream, "сам маршрут");
-        if (!out)
             return UsageError;
     }
     // From here on every message goes through the printer, held and written
@@ -85,20 +84,21 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
     BufferedMessages messages;
     DiagnosticPrinter printer(route, output, messages.stream());
     route::RouteSummary summary;
-    if (format == OutputFormat::Xlsx) {
-        try {
-            report::RouteWorkbook workbook(output, std::move(parameters), rows);
-            summary = route::runRoute(in->stream, workbook, printer, settings, encoding);
-        } catch (const route::OutputFailure& failure) {
-            printer.report({0, route::Diagnostic::Kind::WriteFailed, failure.what()});
-            return UsageError;
-        }
+    if (writers) {
+        summary = writers->route(in->stream, out->nameOfFile(), parameters, rows, settings,
+                                 encoding, printer);
     } else {
-        summary = route::runRoute(in->stream, out->stream, printer, settings, encoding);
-        if (summary.finished && !closeOutput(*out)) {
+        std::FILE* stream = out->stream();
+        if (!stream) {
             printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
             return UsageError;
         }
+        summary = route::runRoute(in->stream, stream, printer, settings, encoding);
+    }
+    // A route that could not be worked out leaves the file that was there.
+    if (summary.finished && !out->finish()) {
+        printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+        return UsageError;
     }
     if (summary.finished)
         printer.summarize(summary);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/workbook_output.h"
-#include "report/parameters_sheet.h"
+#include "report/parameter.h"
 #include "route/route_row.h"
 #include "route/text_encoding.h"
 
@@ -11,9 +11,10 @@
 namespace velor::cli {
 
 // `velor-calc route FILE -o OUT`: the route read from FILE ("-" for standard
-// input) and written to OUT (standard output when empty or "-"). OUT is emptied only
-// once it is known not to be the route itself; a workbook is written only
-// once the route is worked out, with parameters on its sheet of them.
+// input) and written to OUT (standard output when empty or "-"). A file OUT is
+// written beside its place and put there once the route is worked out: one
+// that cannot be leaves it as it was, and so does OUT naming the route itself.
+// A workbook has parameters on its sheet of them.
 // Returns the exit status; strict (--strict): a warned row fails the run too.
 int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
                   const route::Settings& settings, route::TextEncoding encoding,

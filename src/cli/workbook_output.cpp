@@ -4,12 +4,9 @@
 #include "network/network_input.h"
 #include "route/with_comma.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <ctime>
 
 namespace velor::cli {
@@ -53,29 +50,6 @@ std::optional<OutputFormat> outputFormatOf(const std::string& format, const std:
         return std::nullopt;
     }
     return chosen;
-}
-
-bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char* inputIs) {
-    struct stat given {};
-    struct stat read {};
-    const bool existed = stat(output.c_str(), &given) == 0;
-    if (existed && fstat(fileno(input), &read) == 0 && S_ISREG(read.st_mode) &&
-        given.st_dev == read.st_dev && given.st_ino == read.st_ino) {
-        std::fprintf(stderr, "velor-calc: %s — это %s: выберите другой файл\n", output.c_str(),
-                     inputIs);
-        return false;
-    }
-    // Opened for appending, which changes nothing in a file that is there.
-    std::FILE* probe = std::fopen(output.c_str(), "ab");
-    if (!probe) {
-        std::fprintf(stderr, "velor-calc: не удалось открыть для записи %s: %s\n", output.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    std::fclose(probe);
-    if (!existed)
-        std::remove(output.c_str());
-    return true;
 }
 
 std::vector<report::Parameter> reportParameters(const route::Settings& settings,

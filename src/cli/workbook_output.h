@@ -1,9 +1,8 @@
 #pragma once
 
-#include "report/parameters_sheet.h"
+#include "report/parameter.h"
 #include "route/route_row.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +18,6 @@ enum class OutputFormat { Csv, Xlsx };
 // ending in .xlsx). Nothing, said on standard error, for any other format or a
 // workbook asked for on standard output.
 std::optional<OutputFormat> outputFormatOf(const std::string& format, const std::string& output);
-
-// Whether a workbook may be written to output once the input is worked out:
-// it is not the input (inputIs says what that is, in the message) and its
-// place can be written. Nothing is left there by asking. Said when not.
-bool workbookPlaceUsable(const std::string& output, std::FILE* input, const char* inputIs);
 
 // What every report's figures depend on: the air, the walls, then what the
 // command adds of its own, the input file, the day. temperature: as

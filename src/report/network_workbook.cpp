@@ -4,6 +4,8 @@
 #include "network/section_ducts.h"
 #include "network/system_name.h"
 #include "report/main_direction_sheet.h"
+#include "report/parameters_sheet.h"
+#include "report/row_sheet.h"
 #include "report/sheet_writer.h"
 #include "route/row_figures_text.h"
 #include "route/with_comma.h"
@@ -104,31 +106,6 @@ void writeRows(Workbook& book, CellStyles& styles, const network::NetworkInput& 
 }
 
 } // namespace
-
-void KeptRowNumbers::start(const network::NetworkInput& input) {
-    m_numbers.clear();
-    m_notes.clear();
-    if (fitsSheet(input.rows.size()))
-        m_numbers.resize(input.rows.size());
-}
-
-void KeptRowNumbers::row(const network::WorkedRow& worked) {
-    if (worked.index >= m_numbers.size())
-        return; // more rows than a sheet holds
-    m_numbers[worked.index] =
-        rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
-    std::string warnings = route::joined(*worked.warnings);
-    if (!worked.sectionFailed.empty())
-        route::addJoined(warnings, worked.sectionFailed);
-    if (!worked.error.empty() || !warnings.empty())
-        m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
-}
-
-const KeptRowNumbers::Notes& KeptRowNumbers::notes(std::size_t row) const {
-    static const Notes none;
-    const auto kept = m_notes.find(row);
-    return kept == m_notes.end() ? none : kept->second;
-}
 
 void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork& network,
                           const KeptRowNumbers& rows, double tolerance,

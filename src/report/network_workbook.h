@@ -1,12 +1,10 @@
 #pragma once
 
-#include "network/network_model.h"
 #include "network/network_run.h"
-#include "report/parameters_sheet.h"
-#include "report/row_sheet.h"
+#include "report/kept_row_numbers.h"
+#include "report/parameter.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A network as the workbook an engineer hands in: the sheet "Участки" with the
@@ -16,28 +14,6 @@
 // chart, and "Параметры".
 
 namespace velor::report {
-
-// Every row's figures as the network is worked out, kept to be written in the
-// file's order: its numbers, and its error and warnings where it has them. A
-// network with more rows than a sheet holds keeps none: it is refused.
-class KeptRowNumbers : public network::RowListener {
-public:
-    struct Notes {
-        std::string error;
-        std::string warnings; // joined
-    };
-
-    void start(const network::NetworkInput& input) override;
-    void row(const network::WorkedRow& row) override;
-
-    std::size_t size() const { return m_numbers.size(); }
-    const RowNumbers& numbers(std::size_t row) const { return m_numbers[row]; }
-    const Notes& notes(std::size_t row) const;
-
-private:
-    std::vector<RowNumbers> m_numbers;
-    std::unordered_map<std::size_t, Notes> m_notes;
-};
 
 // Written to path; throws route::OutputFailure. tolerance: %, the residual
 // above which a branch is shown red.

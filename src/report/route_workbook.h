@@ -17,10 +17,6 @@
 
 namespace velor::report {
 
-// The route rows a sheet holds under its heading and over its totals line.
-inline constexpr std::size_t routeRowsPerSheet = sheetRows - 2;
-static_assert(fitsSheet(routeRowsPerSheet + 1)); // and the totals line
-
 class RouteWorkbook : public route::RouteOutput {
 public:
     // rows: how many the route has, counted beforehand.

@@ -35,27 +35,6 @@ constexpr lxw_col_t warningColumn = totalColumn + 2;
 
 } // namespace
 
-double shownOrNone(const std::optional<double>& value, int places) {
-    return value ? route::shownFigure(*value, places) : noFigure;
-}
-
-RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total) {
-    RowNumbers numbers;
-    if (!figures)
-        return numbers;
-    numbers.figures[0] = figures->flow.value_or(noFigure);
-    if (!figures->fitting.coefficient.empty())
-        numbers.figures[RowNumbers::coefficient] =
-            route::numberOf(figures->fitting.coefficient).value_or(noFigure);
-    for (std::size_t at = 0; at < std::size(route::measuredFigures); ++at) {
-        const route::MeasuredFigure& measured = route::measuredFigures[at];
-        numbers.figures[RowNumbers::firstMeasured + at] =
-            shownOrNone(figures->*measured.value, measured.places);
-    }
-    numbers.figures[RowNumbers::total] = shownOrNone(total, route::totalPlaces);
-    return numbers;
-}
-
 RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
                    std::span<const std::string> header, const route::ColumnPlaces& columns,
                    std::size_t rows)

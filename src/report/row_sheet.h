@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/cell_styles.h"
+#include "report/row_numbers.h"
 #include "report/sheet_writer.h"
 #include "report/workbook.h"
 #include "route/route_columns.h"
@@ -22,29 +23,6 @@
 // that failed is filled red, one with a warning yellow.
 
 namespace velor::report {
-
-// A row's computed figures as the CSV shows them; noFigure where it shows none.
-// A row's computed figures as numbers, in the order of their columns: its
-// flow, its coefficient, its measured figures, the running total.
-struct RowNumbers {
-    static constexpr std::size_t coefficient = 1;
-    static constexpr std::size_t firstMeasured = 2;
-    static constexpr std::size_t total = firstMeasured + std::size(route::measuredFigures);
-    std::array<double, total + 1> figures = filled();
-
-private:
-    static constexpr std::array<double, total + 1> filled() {
-        std::array<double, total + 1> none{};
-        none.fill(noFigure);
-        return none;
-    }
-};
-
-// A figure as the CSV shows it; noFigure for none.
-double shownOrNone(const std::optional<double>& value, int places);
-
-// figures: nothing for a row that failed.
-RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
 
 // The headings of the computed columns, in their order: the flow the row is
 // worked out with, which the CSV leaves to its input column, then the CSV's.

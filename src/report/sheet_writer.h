@@ -1,9 +1,9 @@
 #pragma once
 
+#include "report/row_numbers.h"
 #include "report/workbook.h"
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +13,6 @@
 // filled row.
 
 namespace velor::report {
-
-// A number cell left empty.
-inline constexpr double noFigure = std::numeric_limits<double>::quiet_NaN();
 
 class SheetWriter {
 public:

@@ -27,15 +27,14 @@ void check(lxw_error error) {
         throw route::OutputFailure(lxw_strerror(error));
 }
 
-Workbook::Workbook(const std::string& path)
-    : m_file(path), m_temporaryDirectory(route::temporaryDirectory()) {
+Workbook::Workbook(const std::string& path) : m_temporaryDirectory(route::temporaryDirectory()) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
     // The rows wait in temporary files, some 800 bytes a row: where the user
     // keeps such files, else in /tmp.
     options.tmpdir = const_cast<char*>(m_temporaryDirectory.c_str());
-    m_book = workbook_new_opt(m_file.path().c_str(), &options);
+    m_book = workbook_new_opt(path.c_str(), &options);
     if (!m_book)
         throw route::OutputFailure("не удалось начать книгу .xlsx");
 }
@@ -101,7 +100,6 @@ void Workbook::close() {
         throw route::OutputFailure(std::string(lxw_strerror(error)) + " (" +
                                    std::strerror(systemError) + ")");
     check(error);
-    m_file.putInPlace();
 }
 
 std::string cellText(std::string_view text) {

@@ -2,7 +2,7 @@
 
 #include <xlsxwriter.h>
 
-#include "report/staged_file.h"
+#include "report/sheet_limits.h"
 
 #include <cstddef>
 #include <string>
@@ -12,19 +12,13 @@
 // An .xlsx workbook written by libxlsxwriter, a row at a time (its
 // constant-memory mode: rows go to temporary files as they are written, so a
 // sheet of a million rows takes little memory). The file itself is written
-// only by close(), and put in its place only once whole: a workbook dropped
-// before, or failing in it, leaves nothing behind and a file that was there
-// as it was. Any failure throws route::OutputFailure with the reason.
+// only by close(): a workbook dropped before writes nothing (a file staged
+// beside its place is the caller's to put there). Any failure throws
+// route::OutputFailure with the reason.
 
 namespace velor::report {
 
-// The rows a sheet holds, its heading among them.
-inline constexpr std::size_t sheetRows = LXW_ROW_MAX;
-
-// Whether this many rows fit a sheet under its heading.
-constexpr bool fitsSheet(std::size_t rows) {
-    return rows < sheetRows;
-}
+static_assert(sheetRows == LXW_ROW_MAX);
 
 class Workbook {
 public:
@@ -45,7 +39,6 @@ private:
     // checked: throws if any did not get there.
     void checkSpooledRows() const;
 
-    StagedFile m_file;
     std::string m_temporaryDirectory; // where the sheets' rows wait
     lxw_workbook* m_book = nullptr;
     std::vector<lxw_worksheet*> m_sheets;

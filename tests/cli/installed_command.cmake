@@ -2,8 +2,10 @@
 # give its .out on standard output, its .err on standard error and its .status;
 # then standard input, an output file, one fitting and a usage error.
 # Then the example network against its figures worked out independently
-# (networks/network_oracle.py) and its summary; --strict and --system. Takes
-# BUILD_DIR, ROOT, ROUTES, NETWORKS, EXAMPLES and VERSION.
+# (networks/network_oracle.py) and its summary; --strict and --system; one
+# output named twice, old results kept from a file that cannot be worked out,
+# and the workbook module loaded only for a workbook. Takes BUILD_DIR, ROOT,
+# ROUTES, NETWORKS, EXAMPLES and VERSION.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 set(command ${ROOT}/usr/bin/velor-calc)
@@ -192,3 +194,85 @@ expect_status("--system охлаждение" 2 network ${ROOT}/small.csv --syst
 expect("--system охлаждение: messages" "${err}" "velor-calc: --system: ожидается приточная (supply, \
 приток, приточная, нагнетание) или вытяжная (exhaust, вытяжка, вытяжная, всасывание), а не \
 «охлаждение»\nСправка: velor-calc --help\n")
+
+# The table and the rows named as one file in two ways: refused as the same
+# name is, before anything is written.
+set(same ${ROOT}/same)
+file(MAKE_DIRECTORY ${same})
+file(WRITE ${same}/old.csv "the table handed in yesterday")
+file(CREATE_LINK old.csv ${same}/link.csv SYMBOLIC)
+foreach(outputs IN ITEMS "${same}/new.csv|${same}/./new.csv"
+                         "${same}/old.csv|${same}/../same/old.csv"
+                         "${same}/old.csv|${same}/link.csv"
+                         "-|/dev/stdout")
+    string(REPLACE "|" ";" outputs "${outputs}")
+    list(GET outputs 0 table)
+    list(GET outputs 1 rows)
+    expect_status("-o ${table} --rows ${rows}" 2 network ${EXAMPLES}/network.csv -o ${table} --rows ${rows})
+    expect("-o ${table} --rows ${rows}: messages" "${err}" "velor-calc: --rows и -o называют один \
+выход: таблица участков и строки его перепишут\nСправка: velor-calc --help\n")
+endforeach()
+file(READ ${same}/old.csv kept)
+expect("one output named twice: the old table" "${kept}" "the table handed in yesterday")
+file(GLOB left RELATIVE ${same} ${same}/* ${same}/.*)
+expect("one output named twice: nothing new" "${left}" "link.csv;old.csv")
+
+# A file that cannot be worked out leaves the results of the last run as they
+# were: nothing is written over them until the new ones are whole.
+set(kept_outputs ${ROOT}/kept)
+file(WRITE ${ROOT}/headless.csv "")
+file(WRITE ${ROOT}/no_element.csv "flow;size\n1200;200\n")
+foreach(run IN ITEMS "network|${ROOT}/ring.csv|-o"
+                     "network|${ROOT}/ring.csv|--rows"
+                     "network|${ROOT}/headless.csv|-o"
+                     "route|${ROOT}/headless.csv|-o"
+                     "route|${ROOT}/no_element.csv|-o")
+    string(REPLACE "|" ";" run "${run}")
+    list(GET run 0 command_name)
+    list(GET run 1 input)
+    list(GET run 2 option)
+    file(REMOVE_RECURSE ${kept_outputs})
+    file(WRITE ${kept_outputs}/old.csv "the results handed in yesterday")
+    set(what "${command_name} ${input} ${option} old.csv")
+    expect_status("${what}" 2 ${command_name} ${input} ${option} ${kept_outputs}/old.csv)
+    file(READ ${kept_outputs}/old.csv kept)
+    expect("${what}: the old file" "${kept}" "the results handed in yesterday")
+    file(GLOB left RELATIVE ${kept_outputs} ${kept_outputs}/* ${kept_outputs}/.*)
+    expect("${what}: nothing left beside it" "${left}" "old.csv")
+endforeach()
+# ... and a network that can be is written over them whole.
+file(WRITE ${kept_outputs}/rows.csv "the rows handed in yesterday")
+expect_status("network over old results" 0
+    network ${EXAMPLES}/network.csv -o ${kept_outputs}/old.csv --rows ${kept_outputs}/rows.csv)
+file(READ ${kept_outputs}/old.csv table)
+expect("network over old results: the table" "${table}" "${expected_out}")
+file(READ ${kept_outputs}/rows.csv rows_written)
+file(READ ${ROOT}/rows.csv rows)
+expect("network over old results: the rows" "${rows_written}" "${rows}")
+file(GLOB left RELATIVE ${kept_outputs} ${kept_outputs}/* ${kept_outputs}/.*)
+expect("network over old results: nothing left beside them" "${left}" "old.csv;rows.csv")
+
+# The workbook module is loaded only for a workbook, from beside the command
+# wherever it is installed: a run that writes none loads no libxlsxwriter.
+expect_status("route as a workbook" 0 route ${ROUTES}/tabs.csv -o ${ROOT}/tabs.xlsx)
+file(READ ${ROOT}/tabs.xlsx signature LIMIT 4 HEX)
+expect("route as a workbook: a zip file" "${signature}" "504b0304")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs ${command} --version
+    OUTPUT_QUIET ERROR_VARIABLE loaded)
+if(NOT loaded MATCHES "libc\\.so" OR loaded MATCHES "xlsxwriter|libcrypto|minizip")
+    message(SEND_ERROR "--version loads what only a workbook needs:\n${loaded}")
+endif()
+set(apart ${ROOT}/apart)
+file(MAKE_DIRECTORY ${apart})
+file(COPY ${command} DESTINATION ${apart})
+execute_process(COMMAND ${apart}/velor-calc route ${ROUTES}/tabs.csv -o ${apart}/tabs.xlsx
+    OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE status)
+expect("workbook without the module: status" "${status}" "2")
+if(NOT err MATCHES "^velor-calc: книги \\.xlsx не пишутся: не загружен модуль [^\n]*velor-workbook\\.so")
+    message(SEND_ERROR "workbook without the module: ${err}")
+endif()
+file(GLOB left RELATIVE ${apart} ${apart}/* ${apart}/.*)
+expect("workbook without the module: nothing written" "${left}" "velor-calc")
+execute_process(COMMAND ${apart}/velor-calc route ${ROUTES}/tabs.csv OUTPUT_VARIABLE out)
+file(READ ${ROUTES}/tabs.out expected_out)
+expect("CSV without the module" "${out}" "${expected_out}")

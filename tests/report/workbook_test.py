@@ -4,7 +4,9 @@ every figure a number equal to the CSV's, shown to its places, rows marked,
 totals, the chart of the main direction, the parameters; and the usage
 errors of a workbook that cannot be written.
 
-    workbook_test.py VELOR_CALC EXAMPLES ROUTES"""
+    workbook_test.py VELOR_CALC EXAMPLES ROUTES PACKING_LEVEL
+
+PACKING_LEVEL: the zlib level the build packs a workbook's parts at."""
 
 import csv
 import io
@@ -16,10 +18,13 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
+import zlib
 
 import openpyxl
 
 VELOR_CALC, EXAMPLES, ROUTES = sys.argv[1:4]
+PACKING_LEVEL = int(sys.argv[4])
 WORK = tempfile.mkdtemp(prefix="velor-workbook-")
 
 # The workbook's computed columns: the flow a row is worked out with, then
@@ -319,6 +324,21 @@ class WorkbookThatCannotBeWritten(unittest.TestCase):
                 with open(out) as file:
                     self.assertEqual(file.read(), "the workbook handed in yesterday")
 
+    def test_an_input_that_cannot_be_worked_out_leaves_the_place_untouched(self):
+        # Nothing is made at the place to see whether it can be: a link to a
+        # file not yet there stays such a link.
+        ring = os.path.join(WORK, "ring.csv")
+        with open(ring, "w") as file:
+            file.write("section;parent;element;flow;size;length\nA;B;duct;100;100;1\n"
+                       "B;A;duct;100;100;1\n")
+        folder = tempfile.mkdtemp(dir=WORK)
+        link = os.path.join(folder, "latest.xlsx")
+        os.symlink("report.xlsx", link)
+        done = run("network", ring, "-o", link, check=False)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(os.listdir(folder), ["latest.xlsx"])
+        self.assertEqual(os.readlink(link), "report.xlsx")
+
     def test_a_workbook_written_over_a_file_keeps_its_permissions_and_links(self):
         route = os.path.join(EXAMPLES, "route.csv")
         folder = tempfile.mkdtemp(dir=WORK)
@@ -333,6 +353,21 @@ class WorkbookThatCannotBeWritten(unittest.TestCase):
         self.assertEqual(os.stat(out).st_mode & 0o777, 0o640)
         self.assertEqual(openpyxl.load_workbook(out).sheetnames, ["Маршрут", "Параметры"])
         self.assertEqual(sorted(os.listdir(folder)), ["latest.xlsx", "report.xlsx"])
+
+
+class Packing(unittest.TestCase):
+    def test_parts_are_packed_at_the_builds_level(self):
+        # As zlib packs each part at that level, byte for byte: the level is
+        # chosen in the module that writes workbooks, loaded when one is asked for.
+        out = os.path.join(WORK, "packed.xlsx")
+        run("route", os.path.join(EXAMPLES, "route.csv"), "-o", out)
+        with zipfile.ZipFile(out) as book:
+            for part in book.infolist():
+                with self.subTest(part=part.filename):
+                    packer = zlib.compressobj(PACKING_LEVEL, zlib.DEFLATED, -zlib.MAX_WBITS, 8)
+                    packed = packer.compress(book.read(part)) + packer.flush()
+                    self.assertEqual(part.compress_type, zipfile.ZIP_DEFLATED)
+                    self.assertEqual(part.compress_size, len(packed))
 
 
 class NetworkWorkbook(WorkbookCase):

@@ -1,0 +1,33 @@
+#include "report/kept_row_numbers.h"
+
+#include "report/sheet_limits.h"
+#include "route/written_row.h"
+
+namespace velor::report {
+
+void KeptRowNumbers::start(const network::NetworkInput& input) {
+    m_numbers.clear();
+    m_notes.clear();
+    if (fitsSheet(input.rows.size()))
+        m_numbers.resize(input.rows.size());
+}
+
+void KeptRowNumbers::row(const network::WorkedRow& worked) {
+    if (worked.index >= m_numbers.size())
+        return; // more rows than a sheet holds
+    m_numbers[worked.index] =
+        rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
+    std::string warnings = route::joined(*worked.warnings);
+    if (!worked.sectionFailed.empty())
+        route::addJoined(warnings, worked.sectionFailed);
+    if (!worked.error.empty() || !warnings.empty())
+        m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
+}
+
+const KeptRowNumbers::Notes& KeptRowNumbers::notes(std::size_t row) const {
+    static const Notes none;
+    const auto kept = m_notes.find(row);
+    return kept == m_notes.end() ? none : kept->second;
+}
+
+} // namespace velor::report
