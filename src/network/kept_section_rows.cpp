@@ -37,22 +37,26 @@ void eachRowText(const Section& section, const NetworkInput& input, const Take& 
 bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const NetworkInput& input,
                std::string_view parent) {
     bool same = true;
+    const auto differs = [&] {
+        kept.resultsKept = false; // before anything of the above changes
+        same = false;
+    };
     const KeptSectionRows::Figures figures = figuresOf(section);
     if (!(kept.figures == figures)) {
+        differs();
         kept.figures = figures;
-        same = false;
     }
     if (kept.sizeText != section.sizeText) {
+        differs();
         kept.sizeText = section.sizeText;
-        same = false;
     }
     if (kept.parent != parent) {
+        differs();
         kept.parent = parent;
-        same = false;
     }
     if (!(kept.notesBefore == section.allNotes())) {
+        differs();
         kept.notesBefore = section.allNotes();
-        same = false;
     }
     std::string_view held = kept.rowTexts;
     bool sameRows = true;
@@ -62,9 +66,9 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
             held.remove_prefix(text.size());
     });
     if (!sameRows || !held.empty()) {
+        differs();
         kept.rowTexts.clear();
         eachRowText(section, input, [&](std::string_view text) { kept.rowTexts += text; });
-        same = false;
     }
     return same;
 }
@@ -105,7 +109,9 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
             for (const std::uint32_t sibling : sections[section.parent].children)
                 unchanged = unchanged && kept[sibling]->ownUnchanged;
         }
-        kept[at]->unchanged = unchanged;
+        kept[at]->unchanged = unchanged && kept[at]->resultsKept;
+        if (!kept[at]->unchanged)
+            kept[at]->resultsKept = false;
     }
     m_order = std::move(order);
     return kept;

@@ -59,6 +59,10 @@ public:
         bool ownUnchanged = false; // this computation's are those above
         // For a section with a tee, its parent's and its siblings' as well.
         bool unchanged = false;
+        // What follows was worked out from what is above: not while a
+        // computation that changed the above has not yet stored its own
+        // (it may have stopped on a failure before it did).
+        bool resultsKept = false;
         std::vector<RowWork> rows;
         // What working its rows out changed of the section.
         Figure frictionFactor;

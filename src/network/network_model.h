@@ -133,8 +133,9 @@ struct Section {
     bool main : 1 = false;
     bool moreDucts : 1 = false; // duct rows besides ductRow: one duct in parts
     // Its error is told where it arose: on a row of its, or on the section
-    // it follows from.
-    bool errorToldElsewhere : 1 = false;
+    // it follows from. Not a bit beside the others: its rows set it on one
+    // thread while a tee beside it reads its size on the other.
+    bool errorToldElsewhere = false;
 
 private:
     bool m_sized : 1 = false; // its size below is known

@@ -12,8 +12,11 @@ ReferredZeta::ReferredZeta(const std::vector<Section>& sections, const NetworkIn
     if (!input.columns.has(route::inputColumnAt("zeta_section")))
         return;
     m_byName.reserve(sections.size());
-    for (std::size_t at = 0; at < sections.size(); ++at)
+    m_failedBefore.resize(sections.size());
+    for (std::size_t at = 0; at < sections.size(); ++at) {
         m_byName.emplace(sections[at].name, at);
+        m_failedBefore[at] = sections[at].failed();
+    }
 }
 
 const Section& ReferredZeta::sectionNamed(std::string_view named,
@@ -27,7 +30,7 @@ const Section& ReferredZeta::sectionNamed(std::string_view named,
         throw route::RowError(column + ": в сети нет такого участка");
     const Section& section = m_sections[found->second];
     if (!section.dynamicPressure) {
-        if (section.failed())
+        if (m_failedBefore[found->second])
             throw FailureFollows("ζ не отнести к скорости участка " + quoted(named) +
                                  ": он не рассчитан");
         throw route::RowError("ζ не отнести к скорости участка " + quoted(named) +

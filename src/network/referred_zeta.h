@@ -36,6 +36,8 @@ public:
 private:
     const std::vector<Section>& m_sections;
     std::unordered_map<std::string_view, std::size_t> m_byName;
+    // Whether each had failed before any rows were worked out (see TeeRows).
+    std::vector<bool> m_failedBefore;
 };
 
 } // namespace velor::network

@@ -69,6 +69,7 @@ public:
             kept->loss = section.loss;
             kept->errorToldElsewhere = section.errorToldElsewhere;
             kept->notes = section.allNotes();
+            kept->resultsKept = true;
         }
         tell(section, std::span<const RowWork>(m_rows).first(section.rows.size()));
     }

@@ -26,10 +26,14 @@ double TeeRows::dynamicPressureOf(const Section& section) const {
 
 TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
                  const NetworkSettings& settings)
-    : m_sections(sections), m_input(input), m_settings(settings), m_passages(sections.size(), 0) {
-    for (const Section& section : sections)
+    : m_sections(sections), m_input(input), m_settings(settings), m_passages(sections.size(), 0),
+      m_failedBefore(sections.size(), false) {
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const Section& section = sections[at];
         if (section.parent != none && section.teePassage)
             ++m_passages[section.parent];
+        m_failedBefore[at] = section.failed();
+    }
 }
 
 std::string_view TeeRows::angleTextOf(const Section& branch) const {
@@ -66,7 +70,8 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
                 branch = &m_sections[sibling];
     }
     for (const Section* known : {&combined, &section, branch}) {
-        if (known && known->failed() && (!known->flow || !known->size()))
+        if (known && m_failedBefore[static_cast<std::size_t>(known - m_sections.data())] &&
+            (!known->flow || !known->size()))
             throw FailureFollows("тройник не посчитать: не рассчитан участок " +
                                  quoted(known->name));
         if (!known || !known->flow || !known->size())

@@ -20,7 +20,8 @@ public:
     TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
             const NetworkSettings& settings);
 
-    // Throws route::RowError for a tee that cannot stand where it does.
+    // Made before any section's rows are worked out. Throws route::RowError
+    // for a tee that cannot stand where it does.
     route::RowFigures workOut(const Section& section, std::size_t row, route::Element tee,
                               std::vector<std::string>& warnings) const;
 
@@ -36,6 +37,9 @@ private:
     const NetworkInput& m_input;
     const NetworkSettings& m_settings;
     std::vector<int> m_passages; // tee-pass rows among each section's children
+    // Whether each section had failed before any rows were worked out: its
+    // rows, on the other thread, may fail it while a tee beside it reads it.
+    std::vector<bool> m_failedBefore;
 };
 
 // A branch point none of whose children has a tee row, or a child of one

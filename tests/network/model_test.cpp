@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ std::string written(const std::function<void(std::FILE*)>& write) {
 }
 
 // All a computation gives, as text: what it said, its section table, its rows.
-std::string everything(Model& model) {
+std::string everything(Model& model,
+                       WrittenRows::Telling telling = WrittenRows::Telling::OneThread) {
     Told told;
-    WrittenRows rows;
+    WrittenRows rows(telling);
     const WorkedNetwork* worked = model.compute(told, &rows);
     std::string result;
     for (const std::string& text : told.texts)
@@ -74,7 +76,7 @@ Rows generated(XorShift& random, int sections) {
             rows.push_back({name, parent, pick(random, {"tee-pass", "tee-branch"}), "", "", "",
                             pick(random, {"", "45", "90"}), "", "", ""});
         rows.push_back({name, rows.empty() || rows.back()[SectionColumn] != name ? parent : "",
-                        "duct", flow, pick(random, {"200", "250", "400x200", "auto"}),
+                        "duct", flow, pick(random, {"200", "250", "400x200", "auto", ""}),
                         std::to_string(1 + random.next() % 20), "", "", "", ""});
         if (random.next() % 2 == 0)
             rows.push_back({"", "", "bend", "", "", "", "90", "", "", ""});
@@ -143,6 +145,73 @@ TEST(NetworkModel, EveryEditComputesAsAFreshNetworkOfTheEditedRows) {
                 << "network " << network << ", edit " << step << ": row " << edit.row << ", column "
                 << edit.column << ", «" << edit.text << "»";
         }
+    }
+}
+
+// Networks large enough to be worked out on two threads, where the sections
+// beside a tee are worked out at the same time as it.
+TEST(NetworkModel, LargeNetworksOnTwoThreadsComputeAsFreshOnesAfterEdits) {
+    XorShift random(777);
+    for (int network = 0; network < 2; ++network) {
+        Rows rows = generated(random, 2600);
+        Model model(header, rows);
+        model.setCell(0, SectionColumn, rows[0][SectionColumn]); // rows kept from here on
+        everything(model, WrittenRows::Telling::TwoThreads);
+        for (int step = 0; step < 6; ++step) {
+            const Edit edit{Edit::SetCell, random.next() % rows.size(),
+                            random.next() % header.size(), pick(random, typed)};
+            NetworkSettings settings;
+            apply(edit, model, rows, settings);
+            Model fresh(header, rows);
+            ASSERT_EQ(everything(model, WrittenRows::Telling::TwoThreads),
+                      everything(fresh, WrittenRows::Telling::TwoThreads))
+                << "network " << network << ", edit " << step << ": row " << edit.row << ", column "
+                << edit.column << ", «" << edit.text << "»";
+        }
+    }
+}
+
+// A listener that fails on the first row, as memory may run out: the
+// computation stops before any section's rows are worked out again, and the
+// next one gives what a fresh network gives.
+TEST(NetworkModel, AComputationCutShortLeavesNothingStale) {
+    class FailsAtFirst : public RowListener {
+    public:
+        void start(const NetworkInput&) override {}
+        void row(const WorkedRow&) override { throw std::runtime_error("cut short"); }
+    };
+    const std::vector<std::string> columns = {"section", "parent", "element",
+                                              "flow",    "size",   "length"};
+    struct Case {
+        const char* name;
+        void (*edit)(Model&, Rows&);
+    };
+    const Case cases[] = {
+        {"AFlowTyped",
+         [](Model& model, Rows& rows) {
+             model.setCell(2, FlowColumn, "1600");
+             rows[2][FlowColumn] = "1600";
+         }},
+        {"ARowAddedToASection",
+         [](Model& model, Rows& rows) {
+             model.insertRow(3, {"", "", "bend", "", "", ""});
+             rows.insert(rows.begin() + 3, {"", "", "bend", "", "", ""});
+         }},
+    };
+    for (const Case& cut : cases) {
+        SCOPED_TRACE(cut.name);
+        Rows rows = {{"F", "", "duct", "", "400", "10"},
+                     {"A", "F", "duct", "1000", "250", "5"},
+                     {"B", "F", "duct", "800", "250", "5"}};
+        Model model(columns, rows);
+        model.setCell(0, LengthColumn, "10"); // rows kept from here on
+        everything(model);
+        cut.edit(model, rows);
+        Told told;
+        FailsAtFirst failing;
+        EXPECT_THROW(model.compute(told, &failing), std::runtime_error);
+        Model fresh(columns, rows);
+        EXPECT_EQ(everything(model), everything(fresh));
     }
 }
 
