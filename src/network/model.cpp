@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 namespace velor::network {
 namespace {
@@ -46,6 +48,14 @@ RowStore spliced(const RowStore& rows, long headerLine, std::size_t at, std::siz
     for (std::size_t row = at + removed; row < rows.size(); ++row)
         result.add(rows.line(row) + moved, rows, row);
     return result;
+}
+
+// An edit of a row the model does not have is the caller's fault: said, not
+// let run past the rows.
+void checkRow(std::size_t row, std::size_t rows) {
+    if (row >= rows)
+        throw std::out_of_range("network::Model: row " + std::to_string(row) + " of " +
+                                std::to_string(rows));
 }
 
 } // namespace
@@ -102,6 +112,7 @@ void Model::edited() {
 }
 
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
+    checkRow(row, rowCount());
     edited();
     std::vector<std::string> cells;
     m_input->rows.fields(row, cells);
@@ -112,11 +123,13 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
 }
 
 void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {
+    checkRow(before, rowCount() + 1);
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, before, 0, {&cells, 1});
 }
 
 void Model::removeRow(std::size_t row) {
+    checkRow(row, rowCount());
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {});
 }

@@ -49,7 +49,8 @@ public:
     }
     const NetworkSettings& settings() const { return m_settings; }
 
-    // Each edit drops what was computed before it.
+    // Each edit drops what was computed before it; a row the model does not
+    // have throws std::out_of_range.
     void setCell(std::size_t row, std::size_t column, std::string_view text);
     // A row at before (rowCount() for the end); the rows after it move a line down.
     void insertRow(std::size_t before, const std::vector<std::string>& cells = {});

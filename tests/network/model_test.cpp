@@ -243,6 +243,15 @@ TEST(NetworkModel, RowsInsertedAndRemovedTellTheirNewLines) {
     EXPECT_EQ(model.compute(told), nullptr) << "F, A's parent, is gone";
 }
 
+TEST(NetworkModel, EditsOfRowsItDoesNotHaveAreRefused) {
+    Model model({"section", "element"}, {{"F", "duct"}});
+    EXPECT_THROW(model.setCell(1, 0, "A"), std::out_of_range);
+    EXPECT_THROW(model.removeRow(1), std::out_of_range);
+    EXPECT_THROW(model.insertRow(2), std::out_of_range);
+    model.insertRow(1, {"A", "duct"});
+    EXPECT_EQ(model.cell(1, 0), "A");
+}
+
 TEST(NetworkModel, AHeaderWithoutSectionsIsSaidEachTime) {
     Model model({"element", "flow"}, {{"duct", "100"}});
     for (int time = 0; time < 2; ++time) {
