@@ -7,16 +7,14 @@
 
 namespace velor::network {
 
-ReferredZeta::ReferredZeta(const std::vector<Section>& sections, const NetworkInput& input)
-    : m_sections(sections) {
+ReferredZeta::ReferredZeta(const std::vector<Section>& sections, const NetworkInput& input,
+                           const std::vector<bool>& failedBefore)
+    : m_sections(sections), m_failedBefore(failedBefore) {
     if (!input.columns.has(route::inputColumnAt("zeta_section")))
         return;
     m_byName.reserve(sections.size());
-    m_failedBefore.resize(sections.size());
-    for (std::size_t at = 0; at < sections.size(); ++at) {
+    for (std::size_t at = 0; at < sections.size(); ++at)
         m_byName.emplace(sections[at].name, at);
-        m_failedBefore[at] = sections[at].failed();
-    }
 }
 
 const Section& ReferredZeta::sectionNamed(std::string_view named,

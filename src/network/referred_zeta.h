@@ -21,7 +21,9 @@ namespace velor::network {
 class ReferredZeta {
 public:
     // The sections by name, kept only for a file with the column.
-    ReferredZeta(const std::vector<Section>& sections, const NetworkInput& input);
+    // failedBefore: as TeeRows takes it.
+    ReferredZeta(const std::vector<Section>& sections, const NetworkInput& input,
+                 const std::vector<bool>& failedBefore);
 
     // The section a row's ζ is referred to, its dynamic pressure known.
     // Throws route::RowError for a row that is no `other` or a name of no
@@ -36,8 +38,7 @@ public:
 private:
     const std::vector<Section>& m_sections;
     std::unordered_map<std::string_view, std::size_t> m_byName;
-    // Whether each had failed before any rows were worked out (see TeeRows).
-    std::vector<bool> m_failedBefore;
+    const std::vector<bool>& m_failedBefore;
 };
 
 } // namespace velor::network

@@ -304,8 +304,12 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
         for (std::size_t at = first; at < last; ++at)
             airOfSection(sections[at], input, settings);
     });
-    const TeeRows tees(sections, input, settings);
-    const ReferredZeta referred(sections, input);
+    // What the sections beside a row are before any rows fail them.
+    std::vector<bool> failedBefore(sections.size());
+    for (std::size_t at = 0; at < sections.size(); ++at)
+        failedBefore[at] = sections[at].failed();
+    const TeeRows tees(sections, input, settings, failedBefore);
+    const ReferredZeta referred(sections, input, failedBefore);
     SectionRows rows(input, settings, tees, referred, reports);
     for (const std::size_t index : unplaced)
         rows.fail(index);

@@ -25,15 +25,12 @@ double TeeRows::dynamicPressureOf(const Section& section) const {
 }
 
 TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
-                 const NetworkSettings& settings)
+                 const NetworkSettings& settings, const std::vector<bool>& failedBefore)
     : m_sections(sections), m_input(input), m_settings(settings), m_passages(sections.size(), 0),
-      m_failedBefore(sections.size(), false) {
-    for (std::size_t at = 0; at < sections.size(); ++at) {
-        const Section& section = sections[at];
+      m_failedBefore(failedBefore) {
+    for (const Section& section : sections)
         if (section.parent != none && section.teePassage)
             ++m_passages[section.parent];
-        m_failedBefore[at] = section.failed();
-    }
 }
 
 std::string_view TeeRows::angleTextOf(const Section& branch) const {

@@ -17,8 +17,11 @@ namespace velor::network {
 
 class TeeRows {
 public:
+    // failedBefore: whether each section had failed before any rows were
+    // worked out; its rows, on the other thread, may fail it while a tee
+    // beside it reads it.
     TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
-            const NetworkSettings& settings);
+            const NetworkSettings& settings, const std::vector<bool>& failedBefore);
 
     // Made before any section's rows are worked out. Throws route::RowError
     // for a tee that cannot stand where it does.
@@ -37,9 +40,7 @@ private:
     const NetworkInput& m_input;
     const NetworkSettings& m_settings;
     std::vector<int> m_passages; // tee-pass rows among each section's children
-    // Whether each section had failed before any rows were worked out: its
-    // rows, on the other thread, may fail it while a tee beside it reads it.
-    std::vector<bool> m_failedBefore;
+    const std::vector<bool>& m_failedBefore;
 };
 
 // A branch point none of whose children has a tee row, or a child of one
