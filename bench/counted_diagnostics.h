@@ -1,10 +1,10 @@
 #pragma once
 
-#include "route/diagnostics.h"
+#include "table/diagnostics.h"
 
 // Diagnostics counted, not printed: printing is the command line's.
-class CountedDiagnostics : public velor::route::DiagnosticSink {
+class CountedDiagnostics : public velor::table::DiagnosticSink {
 public:
-    void report(const velor::route::Diagnostic&) override { ++count; }
+    void report(const velor::table::Diagnostic&) override { ++count; }
     long count = 0;
 };

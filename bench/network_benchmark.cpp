@@ -24,7 +24,7 @@ void networkSections(benchmark::State& state) {
         std::FILE* in = fmemopen(network.data(), network.size(), "r");
         CountedDiagnostics diagnostics;
         std::optional<velor::network::Model> model = velor::network::Model::read(
-            in, diagnostics, velor::route::TextEncoding::Unknown, settings);
+            in, diagnostics, velor::text::TextEncoding::Unknown, settings);
         std::fclose(in);
         const velor::network::WorkedNetwork* worked = model ? model->compute(diagnostics) : nullptr;
         if (!worked || worked->summary.failedSections > 0) {
@@ -44,7 +44,7 @@ void networkRecompute(benchmark::State& state) {
     const auto sections = static_cast<std::size_t>(state.range(0));
     CountedDiagnostics diagnostics;
     std::optional<velor::network::Model> model = velor::network::Model::read(
-        generatedNetwork(sections), diagnostics, velor::route::TextEncoding::Unknown);
+        generatedNetwork(sections), diagnostics, velor::text::TextEncoding::Unknown);
     std::size_t flowColumn = 0;
     while (model->header()[flowColumn] != "flow")
         ++flowColumn;

@@ -19,7 +19,7 @@ void routeRows(benchmark::State& state) {
         std::FILE* in = fmemopen(route.data(), route.size(), "r");
         CountedDiagnostics diagnostics;
         const velor::route::RouteSummary summary =
-            velor::route::runRoute(in, nowhere, diagnostics, velor::route::Settings{});
+            velor::route::runRoute(in, nowhere, diagnostics, velor::duct::Settings{});
         std::fclose(in);
         if (!summary.finished || summary.failed > 0 || summary.notCounted > 0)
             state.SkipWithError("rows failed");

@@ -31,7 +31,7 @@ void routeWorkbook(benchmark::State& state) {
         CountedDiagnostics diagnostics;
         velor::report::RouteWorkbook workbook(path, {}, rows);
         const velor::route::RouteSummary summary =
-            velor::route::runRoute(in, workbook, diagnostics, velor::route::Settings{});
+            velor::route::runRoute(in, workbook, diagnostics, velor::duct::Settings{});
         std::fclose(in);
         if (!summary.finished || summary.failed > 0 || summary.notCounted > 0)
             state.SkipWithError("rows failed");

@@ -6,7 +6,7 @@
 
 #include "network/model.h"
 #include "network/network_output.h"
-#include "route/diagnostics.h"
+#include "table/diagnostics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +19,9 @@ namespace {
 
 using velor::fuzz::finding;
 
-class Counted : public velor::route::DiagnosticSink {
+class Counted : public velor::table::DiagnosticSink {
 public:
-    void report(const velor::route::Diagnostic& diagnostic) override {
+    void report(const velor::table::Diagnostic& diagnostic) override {
         if (diagnostic.text.empty())
             finding("a diagnostic that says nothing", "");
         ++count;
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Counted diagnostics;
     Told told;
     std::optional<velor::network::Model> model =
-        velor::network::Model::read(file, diagnostics, velor::route::TextEncoding::Unknown);
+        velor::network::Model::read(file, diagnostics, velor::text::TextEncoding::Unknown);
     const velor::network::WorkedNetwork* network =
         model ? model->compute(diagnostics, &told) : nullptr;
     if (!network) {

@@ -5,11 +5,11 @@
 
 #include "fuzz_checks.h"
 
-#include "route/file_decoding.h"
-#include "route/route_columns.h"
-#include "route/route_reader.h"
+#include "duct/columns.h"
 #include "route/route_run.h"
 #include "support/route_run_over.h"
+#include "table/file_decoding.h"
+#include "table/reader.h"
 
 #include <algorithm>
 
@@ -21,10 +21,10 @@
 namespace {
 
 using velor::fuzz::finding;
-using velor::route::RouteReader;
+using velor::table::Reader;
 
 // The rows a reader finds, each as its fields.
-class Collected : public RouteReader::Rows {
+class Collected : public Reader::Rows {
 public:
     std::string& nextField() override {
         m_row.emplace_back();
@@ -44,7 +44,7 @@ private:
     std::vector<std::string> m_row;
 };
 
-using velor::route::TextEncoding;
+using velor::text::TextEncoding;
 
 struct Read {
     std::vector<std::vector<std::string>> rows;
@@ -55,11 +55,11 @@ struct Read {
 // The file's rows as UTF-8, in the encoding given or told from the file.
 Read readRows(const std::string& file, std::optional<char> delimiter = std::nullopt,
               TextEncoding encoding = TextEncoding::Unknown) {
-    velor::route::FileDecoding decoding(encoding);
+    velor::table::FileDecoding decoding(encoding);
     std::string bytes(decoding.decode(file));
     bytes += decoding.finish();
     Collected collected;
-    std::optional<RouteReader> reader;
+    std::optional<Reader> reader;
     if (delimiter)
         reader.emplace(collected, *delimiter);
     else

@@ -6,8 +6,8 @@
 #include "fuzz_checks.h"
 
 #include "report/route_workbook.h"
-#include "route/diagnostics.h"
 #include "route/route_run.h"
+#include "table/diagnostics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +18,9 @@
 namespace {
 
 using velor::fuzz::finding;
-using velor::route::Diagnostic;
+using velor::table::Diagnostic;
 
-class Unusable : public velor::route::DiagnosticSink {
+class Unusable : public velor::table::DiagnosticSink {
 public:
     void report(const Diagnostic& diagnostic) override {
         if (diagnostic.kind == Diagnostic::Kind::Unusable)
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velor::route::RouteSummary summary;
     {
         velor::report::RouteWorkbook workbook(path, {}, 0);
-        summary = velor::route::runRoute(in, workbook, sink, velor::route::Settings{});
+        summary = velor::route::runRoute(in, workbook, sink, velor::duct::Settings{});
     }
     std::fclose(in);
     std::FILE* written = std::fopen(path.c_str(), "rb");

@@ -1,18 +1,13 @@
 #include "cli/buffered_messages.h"
 
-#include <unistd.h>
+#include "system/second_stream.h"
 
 namespace velor::cli {
 
 BufferedMessages::BufferedMessages() {
-    const int copy = dup(fileno(stderr));
-    if (copy < 0)
+    m_file = system::secondStreamOn(stderr, "w");
+    if (!m_file)
         return;
-    m_file = fdopen(copy, "w");
-    if (!m_file) {
-        ::close(copy);
-        return;
-    }
     // Given no buffer, the C library takes the size of its own choosing (4 KiB
     // here): the buffer is given.
     m_buffer.resize(std::size_t{1} << 16);

@@ -8,8 +8,8 @@
 #include "cli/system_option.h"
 #include "cli/usage_errors.h"
 #include "cli/workbook_output.h"
-#include "route/element.h"
-#include "route/route_columns.h"
+#include "duct/columns.h"
+#include "duct/element.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,7 +20,7 @@
 namespace {
 
 using velor::cli::GivenColumns;
-using velor::route::Settings;
+using velor::duct::Settings;
 
 struct ColumnOption {
     const char* name;
@@ -99,8 +99,8 @@ std::string columnsHelp() {
 // but for those of routes only.
 consteval bool optionsAreTheColumns() {
     std::size_t option = 0;
-    for (std::size_t input = 1; input < std::size(velor::route::inputColumns); ++input) {
-        const std::string_view column = velor::route::inputColumns[input];
+    for (std::size_t input = 1; input < std::size(velor::duct::inputColumns); ++input) {
+        const std::string_view column = velor::duct::inputColumns[input];
         if (std::find(std::begin(columnsOfRoutesOnly), std::end(columnsOfRoutesOnly), column) !=
             std::end(columnsOfRoutesOnly))
             continue;
@@ -140,7 +140,7 @@ struct Request {
     std::string routeFile = "-";
     bool strict = false;
     velor::cli::NetworkRequest network;
-    velor::route::TextEncoding encoding = velor::route::TextEncoding::Unknown;
+    velor::text::TextEncoding encoding = velor::text::TextEncoding::Unknown;
     std::string output;
     std::string format;
 };
@@ -149,16 +149,16 @@ struct Request {
 // others' would only cost time at every start.
 std::string_view elementAsked(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
-        if (velor::route::elementNamed(argv[index]))
+        if (velor::duct::elementNamed(argv[index]))
             return argv[index];
     }
     return {};
 }
 
 void addElements(CLI::App& app, Request& request, std::string_view asked) {
-    for (const velor::route::ElementName& element : velor::route::elementNames()) {
-        if (element.element == velor::route::Element::TeePass ||
-            element.element == velor::route::Element::TeeBranch)
+    for (const velor::duct::ElementName& element : velor::duct::elementNames()) {
+        if (element.element == velor::duct::Element::TeePass ||
+            element.element == velor::duct::Element::TeeBranch)
             continue; // worked out in a network only
         CLI::App* command =
             app.add_subcommand(std::string(element.name), std::string(element.description));
@@ -201,15 +201,15 @@ void addStrict(CLI::App& command, bool& strict) {
 }
 
 // --encoding of a command that reads a file.
-void addEncoding(CLI::App& command, velor::route::TextEncoding& encoding) {
+void addEncoding(CLI::App& command, velor::text::TextEncoding& encoding) {
     command
         .add_option_function<std::string>(
             "--encoding",
             [&encoding](const std::string& name) {
                 if (name == "utf-8" || name == "UTF-8")
-                    encoding = velor::route::TextEncoding::Utf8;
+                    encoding = velor::text::TextEncoding::Utf8;
                 else if (name == "cp1251" || name == "CP1251")
-                    encoding = velor::route::TextEncoding::Cp1251;
+                    encoding = velor::text::TextEncoding::Cp1251;
                 else
                     throw CLI::ValidationError("--encoding",
                                                "ожидается utf-8 или cp1251, а не «" + name + "»");

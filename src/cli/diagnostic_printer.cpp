@@ -1,11 +1,11 @@
 #include "cli/diagnostic_printer.h"
 
+#include "duct/row_figures_text.h"
 #include "network/system_name.h"
-#include "route/row_figures_text.h"
 
 namespace velor::cli {
 
-using route::Diagnostic;
+using table::Diagnostic;
 
 DiagnosticPrinter::DiagnosticPrinter(std::string source, std::string output, std::FILE* messages)
     : m_source(source == "-" ? standardInput : std::move(source)),
@@ -43,7 +43,7 @@ void DiagnosticPrinter::summarize(const route::RouteSummary& summary) {
     std::fprintf(m_messages,
                  "velor-calc: %s: итого %s Па%s%s; строк %ld: рассчитано %ld, с ошибками %ld, без "
                  "потерь %ld, с предупреждениями %ld\n",
-                 m_source.c_str(), route::figureText(summary.total, route::pressurePlaces).c_str(),
+                 m_source.c_str(), duct::figureText(summary.total, duct::pressurePlaces).c_str(),
                  route::totalLeavesOut(summary) ? " " : "",
                  route::totalLeavesOut(summary) ? route::totalWithout.data() : "", summary.rows,
                  summary.rows - summary.failed, summary.failed, summary.notCounted, summary.warned);
@@ -57,7 +57,7 @@ void DiagnosticPrinter::summarize(const network::NetworkSummary& summary) {
             (path += path.empty() ? "" : " → ") += section;
         main = "магистраль " + path +
                (network::lossesWhole(summary) ? ", потери " : ", потери не менее ") +
-               route::figureInMessage(summary.mainLoss, route::pressurePlaces) +
+               duct::figureInMessage(summary.mainLoss, duct::pressurePlaces) +
                " Па — давление, которое должен развить вентилятор";
     }
     // Warned rows are told of last, as what to see to before the fan is chosen.

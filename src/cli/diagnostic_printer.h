@@ -1,8 +1,8 @@
 #pragma once
 
 #include "network/network_run.h"
-#include "route/diagnostics.h"
 #include "route/route_run.h"
+#include "table/diagnostics.h"
 
 #include <cstdio>
 #include <string>
@@ -13,14 +13,14 @@
 
 namespace velor::cli {
 
-class DiagnosticPrinter : public route::DiagnosticSink {
+class DiagnosticPrinter : public table::DiagnosticSink {
 public:
     // source: how the input is named ("-" is standard input); empty for a
     // row given on the command line, whose messages name no line.
     // output: how the output is named, for a failed write.
     DiagnosticPrinter(std::string source, std::string output, std::FILE* messages);
 
-    void report(const route::Diagnostic& diagnostic) override;
+    void report(const table::Diagnostic& diagnostic) override;
 
     // After the last row: the total and how the rows went.
     void summarize(const route::RouteSummary& summary);

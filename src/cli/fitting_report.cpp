@@ -2,12 +2,12 @@
 
 #include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
+#include "duct/columns.h"
+#include "duct/row_error.h"
+#include "duct/row_figures_text.h"
 #include "lookup/failures.h"
-#include "route/csv_format.h"
-#include "route/route_columns.h"
 #include "route/route_run.h"
-#include "route/row_error.h"
-#include "route/row_figures_text.h"
+#include "table/csv_format.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,11 +17,11 @@
 namespace velor::cli {
 namespace {
 
-route::RowTexts textsOf(const std::string& element, const GivenColumns& given) {
-    route::RowTexts texts;
+duct::RowTexts textsOf(const std::string& element, const GivenColumns& given) {
+    duct::RowTexts texts;
     texts.element = element;
     for (const auto& [name, text] : given)
-        route::columnText(texts, *route::inputColumnNamed(name)) = text;
+        duct::columnText(texts, *duct::inputColumnNamed(name)) = text;
     return texts;
 }
 
@@ -30,9 +30,9 @@ void printLine(std::FILE* out, const char* caption, const std::string& text) {
         std::fprintf(out, "%s: %s\n", caption, text.c_str());
 }
 
-void print(const route::RowFigures& figures, std::FILE* out) {
-    const route::FigureTexts texts = route::figureTextsOf(figures);
-    for (const route::Derived& derived : figures.fitting.derived)
+void print(const duct::RowFigures& figures, std::FILE* out) {
+    const duct::FigureTexts texts = duct::figureTextsOf(figures);
+    for (const duct::Derived& derived : figures.fitting.derived)
         std::fprintf(out, "%.*s: %s\n", static_cast<int>(derived.caption.size()),
                      derived.caption.data(), derived.text.c_str());
     printLine(out, "К.М.С.", texts.coefficient);
@@ -58,27 +58,27 @@ int written(std::FILE* out, std::FILE* messages, int status) {
 } // namespace
 
 int reportFitting(const std::string& element, const GivenColumns& given,
-                  const route::Settings& settings, std::FILE* out, std::FILE* messages) {
+                  const duct::Settings& settings, std::FILE* out, std::FILE* messages) {
     try {
-        print(route::workOut(textsOf(element, given), settings), out);
+        print(duct::workOut(textsOf(element, given), settings), out);
         return written(out, messages, AllWorkedOut);
-    } catch (const route::RowError& failure) {
+    } catch (const duct::RowError& failure) {
         std::fprintf(messages, "velor-calc: %s\n", failure.what());
     } catch (const Failure& failure) {
-        std::fprintf(messages, "velor-calc: %s\n", route::failureText(failure).c_str());
+        std::fprintf(messages, "velor-calc: %s\n", duct::failureText(failure).c_str());
     }
     return written(out, messages, SomeRowsNotWorkedOut);
 }
 
 int reportFittingAsCsv(const std::string& element, const GivenColumns& given,
-                       const route::Settings& settings, std::FILE* out, std::FILE* messages) {
+                       const duct::Settings& settings, std::FILE* out, std::FILE* messages) {
     // The row goes through the route's own reading and writing, so the two
     // cannot differ.
-    const route::CsvFormat format(';');
+    const table::CsvFormat format(';');
     std::string route = "element";
     std::string row;
     format.appendField(row, element);
-    for (const std::string_view column : route::inputColumns) {
+    for (const std::string_view column : duct::inputColumns) {
         const auto found = given.find(std::string(column));
         if (found == given.end())
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/route_row.h"
+#include "duct/row.h"
 
 #include <cstdio>
 #include <map>
@@ -17,10 +17,10 @@ using GivenColumns = std::map<std::string, std::string>;
 // the velocity, Pд, the friction of a duct and the loss. Warnings and a failure
 // go to messages. Returns the exit status.
 int reportFitting(const std::string& element, const GivenColumns& given,
-                  const route::Settings& settings, std::FILE* out, std::FILE* messages);
+                  const duct::Settings& settings, std::FILE* out, std::FILE* messages);
 
 // The same as a route of one row: its header and its row, the delimiter ";".
 int reportFittingAsCsv(const std::string& element, const GivenColumns& given,
-                       const route::Settings& settings, std::FILE* out, std::FILE* messages);
+                       const duct::Settings& settings, std::FILE* out, std::FILE* messages);
 
 } // namespace velor::cli

@@ -12,8 +12,8 @@
 #include "network/system_name.h"
 #include "report/kept_row_numbers.h"
 #include "report/sheet_limits.h"
-#include "route/output_failure.h"
-#include "route/with_comma.h"
+#include "table/output_failure.h"
+#include "text/with_comma.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,7 +30,7 @@ public:
 
 double numberOption(const std::string& text, const char* option, double low, double high,
                     const char* expected) {
-    const double value = route::numberOf(text).value_or(low - 1);
+    const double value = text::numberOf(text).value_or(low - 1);
     if (!(value >= low && value <= high))
         throw Refused(std::string(option) + ": ожидается " + expected + ", а не «" + text + "»");
     return value;
@@ -49,8 +49,7 @@ std::string wholeFile(const std::string& name) {
     return text;
 }
 
-network::NetworkSettings settingsOf(const NetworkRequest& request,
-                                    const route::Settings& settings) {
+network::NetworkSettings settingsOf(const NetworkRequest& request, const duct::Settings& settings) {
     network::NetworkSettings network;
     network.route = settings;
     const std::optional<network::System> system = systemNamed(request.system);
@@ -122,14 +121,14 @@ bool writtenAsWorkbook(const NetworkRequest& request, Output& out,
         writers.network(out.nameOfFile(), worked, rows, tolerance, parameters);
     if (!failure.empty()) {
         DiagnosticPrinter(request.file, request.output, stderr)
-            .report({0, route::Diagnostic::Kind::WriteFailed, failure});
+            .report({0, table::Diagnostic::Kind::WriteFailed, failure});
         return false;
     }
     return true;
 }
 
 void reportWriteFailed(const std::string& name, const char* reason) {
-    DiagnosticPrinter(name, name, stderr).report({0, route::Diagnostic::Kind::WriteFailed, reason});
+    DiagnosticPrinter(name, name, stderr).report({0, table::Diagnostic::Kind::WriteFailed, reason});
 }
 
 // Writes one of the results; false, said, when the output fails.
@@ -141,7 +140,7 @@ template <typename Write> bool written(Output& output, const Write& write) {
     }
     try {
         write(stream);
-    } catch (const route::OutputFailure& failure) {
+    } catch (const table::OutputFailure& failure) {
         reportWriteFailed(output.name(), failure.what());
         return false;
     }
@@ -161,7 +160,7 @@ bool putInPlace(std::optional<Output>& rows, Output& table) {
 
 } // namespace
 
-int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings,
+int runNetworkFiles(const NetworkRequest& request, const duct::Settings& settings,
                     const std::string& temperature) {
     const std::optional<OutputFormat> format = outputFormatOf(request.format, request.output);
     if (!format)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/route_row.h"
-#include "route/text_encoding.h"
+#include "duct/row.h"
+#include "text/text_encoding.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ struct NetworkRequest {
     std::string maxVelocity = "6";
     std::string sizes;  // a file of the sizes ducts are chosen from
     std::string format; // of OUT: csv, xlsx, or by its name
-    route::TextEncoding encoding = route::TextEncoding::Unknown;
+    text::TextEncoding encoding = text::TextEncoding::Unknown;
 };
 
 // The network read from FILE ("-": standard input), its section table written
@@ -27,7 +27,7 @@ struct NetworkRequest {
 // system, main direction and its loss said on standard error, and a fan's
 // pressure no fan develops warned of. Returns the exit status.
 // temperature: as --temperature gave it, for a workbook's parameters.
-int runNetworkFiles(const NetworkRequest& request, const route::Settings& settings,
+int runNetworkFiles(const NetworkRequest& request, const duct::Settings& settings,
                     const std::string& temperature = {});
 
 } // namespace velor::cli

@@ -7,8 +7,8 @@
 #include "cli/workbook_writers.h"
 #include "report/sheet_limits.h"
 #include "route/route_run.h"
-#include "route/row_count.h"
-#include "route/temporary_files.h"
+#include "system/temporary_files.h"
+#include "table/row_count.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,20 +21,20 @@ namespace {
 // again (a pipe) is read from a copy kept meanwhile. Nothing, said, when the
 // route does not fit or cannot be read.
 std::optional<Stream> countedForSheet(Stream in, const std::string& name,
-                                      route::TextEncoding encoding, std::size_t& counted) {
+                                      text::TextEncoding encoding, std::size_t& counted) {
     const bool rereadable = std::fseek(in.stream, 0, SEEK_CUR) == 0;
-    File copy(rereadable ? nullptr : route::temporaryFile(), std::fclose);
+    File copy(rereadable ? nullptr : system::temporaryFile(), std::fclose);
     if (!rereadable && !copy) {
         std::fprintf(stderr, "velor-calc: не удалось создать временный файл в %s: %s\n",
-                     route::temporaryDirectory().c_str(), std::strerror(errno));
+                     system::temporaryDirectory().c_str(), std::strerror(errno));
         return std::nullopt;
     }
-    const std::optional<std::size_t> rows = route::countRows(in.stream, encoding, copy.get());
+    const std::optional<std::size_t> rows = table::countRows(in.stream, encoding, copy.get());
     if (copy && (std::fflush(copy.get()) != 0 || std::ferror(copy.get()))) {
         std::fprintf(stderr,
                      "velor-calc: %s: не удалось сохранить копию во временном файле в %s: %s\n",
                      name == "-" ? standardInput : name.c_str(),
-                     route::temporaryDirectory().c_str(), std::strerror(errno));
+                     system::temporaryDirectory().c_str(), std::strerror(errno));
         return std::nullopt;
     }
     if (!rows) {
@@ -61,7 +61,7 @@ std::optional<Stream> countedForSheet(Stream in, const std::string& name,
 } // namespace
 
 int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
-                  const route::Settings& settings, route::TextEncoding encoding,
+                  const duct::Settings& settings, text::TextEncoding encoding,
                   std::vector<report::Parameter> parameters, bool strict) {
     std::optional<Stream> in = openInput(route);
     if (!in)
@@ -90,14 +90,14 @@ int runRouteFiles(const std::string& route, const std::string& output, OutputFor
     } else {
         std::FILE* stream = out->stream();
         if (!stream) {
-            printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+            printer.report({0, table::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
             return UsageError;
         }
         summary = route::runRoute(in->stream, stream, printer, settings, encoding);
     }
     // A route that could not be worked out leaves the file that was there.
     if (summary.finished && !out->finish()) {
-        printer.report({0, route::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
+        printer.report({0, table::Diagnostic::Kind::WriteFailed, std::strerror(errno)});
         return UsageError;
     }
     if (summary.finished)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/workbook_output.h"
+#include "duct/row.h"
 #include "report/parameter.h"
-#include "route/route_row.h"
-#include "route/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace velor::cli {
 // A workbook has parameters on its sheet of them.
 // Returns the exit status; strict (--strict): a warned row fails the run too.
 int runRouteFiles(const std::string& route, const std::string& output, OutputFormat format,
-                  const route::Settings& settings, route::TextEncoding encoding,
+                  const duct::Settings& settings, text::TextEncoding encoding,
                   std::vector<report::Parameter> parameters = {}, bool strict = false);
 
 } // namespace velor::cli

@@ -1,6 +1,6 @@
 #include "cli/settings_options.h"
 
-#include "route/with_comma.h"
+#include "text/with_comma.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,7 +22,7 @@ constexpr SettingRange roughnessRange{"--roughness", 0, 10,
 constexpr SettingRange temperatureRange{"--temperature", -100, 500, "от -100 до 500 °C"};
 
 double settingValue(const std::string& text, const SettingRange& range) {
-    const std::optional<double> read = route::numberOf(text);
+    const std::optional<double> read = text::numberOf(text);
     if (!read)
         throw CLI::ValidationError(range.option, "ожидается число " + std::string(range.expected) +
                                                      ", а не «" + text + "»");
@@ -35,12 +35,12 @@ double settingValue(const std::string& text, const SettingRange& range) {
 
 } // namespace
 
-route::Settings settingsOf(const SettingTexts& texts) {
+duct::Settings settingsOf(const SettingTexts& texts) {
     // Without a temperature the air is the one every figure so far was worked
     // out with (1,2 kg/m³, 15,06·10⁻⁶ m²/s), not quite that of 20 °C.
-    route::Settings settings;
+    duct::Settings settings;
     if (!texts.temperature.empty())
-        settings.air = route::airAt(settingValue(texts.temperature, temperatureRange));
+        settings.air = duct::airAt(settingValue(texts.temperature, temperatureRange));
     settings.densityGiven = !texts.density.empty();
     if (settings.densityGiven)
         settings.air.density = settingValue(texts.density, densityRange);

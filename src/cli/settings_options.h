@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/route_row.h"
+#include "duct/row.h"
 
 #include <string>
 
@@ -18,6 +18,6 @@ struct SettingTexts {
 
 // Throws CLI::ValidationError, in Russian, for a text that is no number or a
 // value no air or duct has: a unit mistake, most likely.
-route::Settings settingsOf(const SettingTexts& texts);
+duct::Settings settingsOf(const SettingTexts& texts);
 
 } // namespace velor::cli

@@ -2,7 +2,7 @@
 
 #include "cli/diagnostic_printer.h"
 #include "network/network_input.h"
-#include "route/with_comma.h"
+#include "text/with_comma.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,7 +52,7 @@ std::optional<OutputFormat> outputFormatOf(const std::string& format, const std:
     return chosen;
 }
 
-std::vector<report::Parameter> reportParameters(const route::Settings& settings,
+std::vector<report::Parameter> reportParameters(const duct::Settings& settings,
                                                 const std::string& temperature,
                                                 const std::string& input,
                                                 std::vector<report::Parameter> own) {
@@ -62,7 +62,7 @@ std::vector<report::Parameter> reportParameters(const route::Settings& settings,
     parameters.push_back(
         {"Кинематическая вязкость ν", settings.air.viscosity, {}, "м²/с", "0.00##E+00"});
     parameters.push_back({"Эквивалентная шероховатость Kэ", settings.roughness, {}, "мм"});
-    if (const std::optional<double> celsius = route::numberOf(temperature))
+    if (const std::optional<double> celsius = text::numberOf(temperature))
         parameters.push_back({"Температура воздуха", celsius, {}, "°C"});
     else
         parameters.push_back({"Температура воздуха", std::nullopt,

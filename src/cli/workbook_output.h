@@ -1,7 +1,7 @@
 #pragma once
 
+#include "duct/row.h"
 #include "report/parameter.h"
-#include "route/route_row.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ std::optional<OutputFormat> outputFormatOf(const std::string& format, const std:
 // What every report's figures depend on: the air, the walls, then what the
 // command adds of its own, the input file, the day. temperature: as
 // --temperature gave it, empty when not given.
-std::vector<report::Parameter> reportParameters(const route::Settings& settings,
+std::vector<report::Parameter> reportParameters(const duct::Settings& settings,
                                                 const std::string& temperature,
                                                 const std::string& input,
                                                 std::vector<report::Parameter> own = {});

@@ -2,9 +2,9 @@
 
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
-#include "network/huge_pages.h"
 #include "network/orifice.h"
 #include "network/split_work.h"
+#include "system/huge_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
 // path there is not known.
 std::vector<Figure> worstEnds(const std::vector<Section>& sections, const Tree& tree) {
     std::vector<Figure> worst;
-    reserveInHugePages(worst, sections.size());
+    system::reserveInHugePages(worst, sections.size());
     worst.resize(sections.size());
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         const Section& section = sections[*at];
@@ -86,7 +86,7 @@ void fitDiaphragm(Section& section, Diaphragm& diaphragm, double excess) {
         diaphragm.share = orificeOpenShare(*diaphragm.zeta);
     } catch (const Failure& failure) {
         diaphragm.zeta.reset();
-        return section.warn("диафрагма не подобрана: " + route::failureText(failure));
+        return section.warn("диафрагма не подобрана: " + duct::failureText(failure));
     }
     if (const std::optional<SectionSize> size = section.size(); size && size->round)
         diaphragm.diameter = size->a * 1000 * std::sqrt(*diaphragm.share);
@@ -160,7 +160,7 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
         }
     }
     main.overTolerance = static_cast<int>(fitted);
-    reserveInHugePages(diaphragms, fitted);
+    system::reserveInHugePages(diaphragms, fitted);
     diaphragms.assign(fitted, Diaphragm{});
     // Each diaphragm is its own section's alone: the branch points' halves
     // are fitted on two threads, the loss each must add worked out again as

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/network_run.h"
-#include "route/diagnostics.h"
+#include "table/diagnostics.h"
 
 #include <optional>
 
@@ -18,6 +18,6 @@ constexpr bool fanPressureDoubtful(const NetworkSummary& summary) {
 }
 
 // A warning for the file as a whole, when the pressure is doubtful.
-std::optional<route::Diagnostic> fanPressureWarning(const NetworkSummary& summary);
+std::optional<table::Diagnostic> fanPressureWarning(const NetworkSummary& summary);
 
 } // namespace velor::network

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "duct/row.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
-#include "route/route_row.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +23,7 @@ namespace velor::network {
 struct RowWork {
     std::size_t index = none;
     long line = 0;
-    std::optional<route::RowFigures> figures;
+    std::optional<duct::RowFigures> figures;
     std::string error;
     std::vector<std::string> warnings;
     std::optional<double> total;

@@ -1,9 +1,9 @@
 #include "network/model.h"
 
+#include "duct/columns.h"
+#include "duct/header_columns.h"
 #include "network/name_pipe.h"
 #include "network/split_work.h"
-#include "route/header_columns.h"
-#include "route/route_columns.h"
 
 #include <algorithm>
 #include <span>
@@ -14,7 +14,7 @@ namespace velor::network {
 namespace {
 
 constexpr std::size_t sectionColumn() {
-    return route::inputColumnAt("section");
+    return duct::inputColumnAt("section");
 }
 
 SectionGrouping groupedRows(const NetworkInput& input) {
@@ -71,8 +71,8 @@ Model::Model(std::vector<std::string> header, const std::vector<std::vector<std:
     m_input->rows = spliced({}, m_input->headerLine, 0, 0, rows);
 }
 
-std::optional<Model> Model::read(std::FILE* in, route::DiagnosticSink& sink,
-                                 route::TextEncoding encoding, NetworkSettings settings) {
+std::optional<Model> Model::read(std::FILE* in, table::DiagnosticSink& sink,
+                                 text::TextEncoding encoding, NetworkSettings settings) {
     // The rows are grouped into sections on a second thread while the rest
     // of the file is read; after it, on this one, when there is no second.
     NamePipe names;
@@ -96,8 +96,8 @@ std::optional<Model> Model::read(std::FILE* in, route::DiagnosticSink& sink,
     return model;
 }
 
-std::optional<Model> Model::read(std::string_view bytes, route::DiagnosticSink& sink,
-                                 route::TextEncoding encoding, NetworkSettings settings) {
+std::optional<Model> Model::read(std::string_view bytes, table::DiagnosticSink& sink,
+                                 text::TextEncoding encoding, NetworkSettings settings) {
     std::optional<NetworkInput> input = readNetwork(bytes, sink, encoding);
     if (!input)
         return std::nullopt;
@@ -141,17 +141,17 @@ void Model::setSettings(NetworkSettings settings) {
     m_settings = std::move(settings);
 }
 
-const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* rows) {
+const WorkedNetwork* Model::compute(table::DiagnosticSink& sink, RowListener* rows) {
     m_worked.reset();
     std::optional<SectionGrouping> readGrouping = std::move(m_readGrouping);
     m_readGrouping.reset();
-    const std::optional<route::ColumnPlaces> columns =
-        route::placeColumns(m_input->header, m_input->headerLine, sink);
+    const std::optional<duct::ColumnPlaces> columns =
+        duct::placeColumns(m_input->header, m_input->headerLine, sink);
     if (!columns)
         return nullptr;
     if (!columns->has(sectionColumn())) {
-        sink.report({0, route::Diagnostic::Kind::Unusable,
-                     route::noColumnMessage(sectionColumn(), m_input->header)});
+        sink.report({0, table::Diagnostic::Kind::Unusable,
+                     duct::noColumnMessage(sectionColumn(), m_input->header)});
         return nullptr;
     }
     m_input->columns = *columns;

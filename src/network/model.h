@@ -4,8 +4,8 @@
 #include "network/network_run.h"
 #include "network/network_settings.h"
 #include "network/section_grouping.h"
-#include "route/diagnostics.h"
-#include "route/text_encoding.h"
+#include "table/diagnostics.h"
+#include "text/text_encoding.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,11 +34,11 @@ public:
           NetworkSettings settings = {});
 
     // A file's rows; nothing when it cannot be read (said to the sink).
-    static std::optional<Model> read(std::FILE* in, route::DiagnosticSink& sink,
-                                     route::TextEncoding encoding, NetworkSettings settings = {});
+    static std::optional<Model> read(std::FILE* in, table::DiagnosticSink& sink,
+                                     text::TextEncoding encoding, NetworkSettings settings = {});
     // The same of a file's bytes held in memory.
-    static std::optional<Model> read(std::string_view bytes, route::DiagnosticSink& sink,
-                                     route::TextEncoding encoding, NetworkSettings settings = {});
+    static std::optional<Model> read(std::string_view bytes, table::DiagnosticSink& sink,
+                                     text::TextEncoding encoding, NetworkSettings settings = {});
 
     const NetworkInput& input() const { return *m_input; }
     const std::vector<std::string>& header() const { return m_input->header; }
@@ -61,7 +61,7 @@ public:
     // to sink (and each row's figures to rows, when given); nothing when they
     // cannot be worked out: no usable header, no tree. Valid until the next
     // edit or computation.
-    const WorkedNetwork* compute(route::DiagnosticSink& sink, RowListener* rows = nullptr);
+    const WorkedNetwork* compute(table::DiagnosticSink& sink, RowListener* rows = nullptr);
 
 private:
     Model(std::unique_ptr<NetworkInput> input, NetworkSettings settings);

@@ -1,16 +1,16 @@
 #include "network/network_input.h"
 
-#include "route/file_feed.h"
-#include "route/header_columns.h"
-#include "route/route_columns.h"
-#include "route/with_comma.h"
+#include "duct/columns.h"
+#include "duct/header_columns.h"
+#include "table/file_feed.h"
+#include "text/with_comma.h"
 
 #include <algorithm>
 
 namespace velor::network {
 namespace {
 
-class Collected : public route::RouteReader::Rows {
+class Collected : public table::Reader::Rows {
 public:
     Collected(NetworkInput& input, NamePipe* names) : m_input(input), m_names(names) {}
 
@@ -33,9 +33,9 @@ public:
     bool headerRead() const { return m_headerRead; }
 
 private:
-    class Unheard : public route::DiagnosticSink {
+    class Unheard : public table::DiagnosticSink {
     public:
-        void report(const route::Diagnostic&) override {}
+        void report(const table::Diagnostic&) override {}
     };
 
     template <typename Text> void take(long line, bool cut, std::span<const Text> fields) {
@@ -47,9 +47,9 @@ private:
                 // Where the names stand; what else the header says is told
                 // once the file is read.
                 Unheard unheard;
-                if (const std::optional<route::ColumnPlaces> columns =
-                        route::placeColumns(m_input.header, line, unheard))
-                    m_sectionPlace = columns->place[route::inputColumnAt("section")];
+                if (const std::optional<duct::ColumnPlaces> columns =
+                        duct::placeColumns(m_input.header, line, unheard))
+                    m_sectionPlace = columns->place[duct::inputColumnAt("section")];
             }
             return;
         }
@@ -63,7 +63,7 @@ private:
 
     NetworkInput& m_input;
     NamePipe* m_names;
-    std::size_t m_sectionPlace = route::ColumnPlaces::absent;
+    std::size_t m_sectionPlace = duct::ColumnPlaces::absent;
     std::vector<std::string> m_fields;
     std::size_t m_count = 0;
     bool m_headerRead = false;
@@ -75,8 +75,8 @@ namespace {
 
 // Read feeds the reader the file's bytes decoded; false when they could not be read.
 template <typename Read>
-std::optional<NetworkInput> readWith(const Read& read, route::DiagnosticSink& sink,
-                                     route::TextEncoding encoding, NamePipe* names) {
+std::optional<NetworkInput> readWith(const Read& read, table::DiagnosticSink& sink,
+                                     text::TextEncoding encoding, NamePipe* names) {
     struct Closing {
         NamePipe* names;
         ~Closing() {
@@ -85,13 +85,13 @@ std::optional<NetworkInput> readWith(const Read& read, route::DiagnosticSink& si
         }
     } closing{names};
     const auto unusable = [&sink](std::string message) {
-        sink.report({0, route::Diagnostic::Kind::Unusable, std::move(message)});
+        sink.report({0, table::Diagnostic::Kind::Unusable, std::move(message)});
         return std::nullopt;
     };
     NetworkInput input;
     Collected collected(input, names);
-    route::RouteReader reader(collected);
-    route::FileDecoding decoding(encoding);
+    table::Reader reader(collected);
+    table::FileDecoding decoding(encoding);
     if (!read(decoding, reader))
         return unusable("не удалось прочитать файл");
     if (!collected.headerRead())
@@ -105,19 +105,19 @@ std::optional<NetworkInput> readWith(const Read& read, route::DiagnosticSink& si
 
 } // namespace
 
-std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding, NamePipe* names) {
+std::optional<NetworkInput> readNetwork(std::FILE* in, table::DiagnosticSink& sink,
+                                        text::TextEncoding encoding, NamePipe* names) {
     return readWith(
-        [in](route::FileDecoding& decoding, route::RouteReader& reader) {
-            return route::feedFile(in, decoding, reader, [](route::TextEncoding) {});
+        [in](table::FileDecoding& decoding, table::Reader& reader) {
+            return table::feedFile(in, decoding, reader, [](text::TextEncoding) {});
         },
         sink, encoding, names);
 }
 
-std::optional<NetworkInput> readNetwork(std::string_view bytes, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding) {
+std::optional<NetworkInput> readNetwork(std::string_view bytes, table::DiagnosticSink& sink,
+                                        text::TextEncoding encoding) {
     return readWith(
-        [bytes](route::FileDecoding& decoding, route::RouteReader& reader) {
+        [bytes](table::FileDecoding& decoding, table::Reader& reader) {
             reader.feed(decoding.decode(bytes));
             reader.feed(decoding.finish());
             reader.finish();

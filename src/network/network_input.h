@@ -1,12 +1,12 @@
 #pragma once
 
+#include "duct/columns.h"
+#include "duct/element.h"
+#include "duct/row_outcome.h"
 #include "network/name_pipe.h"
 #include "network/row_store.h"
-#include "route/diagnostics.h"
-#include "route/element.h"
-#include "route/route_columns.h"
-#include "route/row_outcome.h"
-#include "route/text_encoding.h"
+#include "table/diagnostics.h"
+#include "text/text_encoding.h"
 
 #include <cstdio>
 #include <optional>
@@ -23,11 +23,11 @@ namespace velor::network {
 struct NetworkInput {
     std::vector<std::string> header;
     long headerLine = 0;
-    route::ColumnPlaces columns; // placed from the header when it is worked out
+    duct::ColumnPlaces columns; // placed from the header when it is worked out
     char delimiter = ';';
     std::string lineEnd = "\n";
     bool byteOrderMark = false;
-    route::TextEncoding encoding = route::TextEncoding::Unknown;
+    text::TextEncoding encoding = text::TextEncoding::Unknown;
     RowStore rows;
 
     // A row's text of an input column; empty when the header or the row lacks it.
@@ -35,8 +35,8 @@ struct NetworkInput {
         return rows.field(row, columns.place[input]);
     }
     // A row's element; nothing for an unknown one (the row fails on it).
-    std::optional<route::Element> element(std::size_t row) const {
-        return route::elementNamed(text(row, route::inputColumnAt("element")));
+    std::optional<duct::Element> element(std::size_t row) const {
+        return duct::elementNamed(text(row, duct::inputColumnAt("element")));
     }
 };
 
@@ -44,10 +44,10 @@ struct NetworkInput {
 // unreadable, no header. What its header says is told when it is worked out.
 // Each row's section name is pushed into names, when given, as soon as the
 // row is kept, and names is closed once the file is read, whatever became of it.
-std::optional<NetworkInput> readNetwork(std::FILE* in, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding, NamePipe* names = nullptr);
+std::optional<NetworkInput> readNetwork(std::FILE* in, table::DiagnosticSink& sink,
+                                        text::TextEncoding encoding, NamePipe* names = nullptr);
 // The same of a file's bytes held in memory.
-std::optional<NetworkInput> readNetwork(std::string_view bytes, route::DiagnosticSink& sink,
-                                        route::TextEncoding encoding);
+std::optional<NetworkInput> readNetwork(std::string_view bytes, table::DiagnosticSink& sink,
+                                        text::TextEncoding encoding);
 
 } // namespace velor::network

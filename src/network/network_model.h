@@ -1,8 +1,8 @@
 #pragma once
 
-#include "route/duct_size.h"
-#include "route/route_row.h"
-#include "route/row_error.h"
+#include "duct/duct_size.h"
+#include "duct/row.h"
+#include "duct/row_error.h"
 
 #include "network/figure.h"
 
@@ -38,15 +38,15 @@ struct SectionSize {
     double area = 0; // m²
 };
 
-inline SectionSize sectionSizeOf(const route::DuctSize& size) {
+inline SectionSize sectionSizeOf(const duct::DuctSize& size) {
     return {size.round, size.a, size.area()};
 }
 
 // A row that cannot be worked out for a section's failure told where it
 // arose: the row's own columns say it, standard error does not again.
-class FailureFollows : public route::RowError {
+class FailureFollows : public duct::RowError {
 public:
-    using route::RowError::RowError;
+    using duct::RowError::RowError;
 };
 
 // What few sections have: warnings, errors.
@@ -226,8 +226,8 @@ struct SectionLists {
 
 // What became of one row of the file, told once its section is worked out.
 struct WorkedRow {
-    std::size_t index = none;                   // into the input's rows
-    const route::RowFigures* figures = nullptr; // nothing when the row failed
+    std::size_t index = none;                  // into the input's rows
+    const duct::RowFigures* figures = nullptr; // nothing when the row failed
     std::string_view error;
     const std::vector<std::string>* warnings = nullptr;
     // For its row in --rows only: that its section failed, which the section

@@ -1,16 +1,16 @@
 #include "network/network_output.h"
 
+#include "duct/columns.h"
+#include "duct/row_figures_text.h"
+#include "duct/written_row.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
-#include "network/huge_pages.h"
 #include "network/section_ducts.h"
 #include "network/split_work.h"
-#include "route/csv_format.h"
-#include "route/route_columns.h"
-#include "route/route_writer.h"
-#include "route/row_figures_text.h"
-#include "route/text_encoding.h"
-#include "route/written_row.h"
+#include "system/huge_pages.h"
+#include "table/csv_format.h"
+#include "table/writer.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ namespace {
 // A line of the section table appended to a text, field by field.
 class Line {
 public:
-    Line(std::string& out, const route::CsvFormat& format) : m_out(out), m_format(format) {}
+    Line(std::string& out, const table::CsvFormat& format) : m_out(out), m_format(format) {}
 
     void text(std::string_view text) {
         m_format.appendField(m_out, text);
@@ -31,9 +31,9 @@ public:
 
     void figure(std::optional<double> value, int places) {
         if (value) {
-            char shown[route::figureRoom];
+            char shown[duct::figureRoom];
             const char* const end =
-                route::writeFigure(shown, *value, places, m_format.decimalSeparator());
+                duct::writeFigure(shown, *value, places, m_format.decimalSeparator());
             m_out.append(shown, static_cast<std::size_t>(end - shown));
         }
         m_out += m_format.delimiter();
@@ -47,7 +47,7 @@ public:
 
 private:
     std::string& m_out;
-    const route::CsvFormat& m_format;
+    const table::CsvFormat& m_format;
 };
 
 class Table {
@@ -56,7 +56,7 @@ public:
         : m_input(input), m_format(input.delimiter), m_writer(out) {
         m_writer.encodeAs(input.encoding);
         if (input.byteOrderMark)
-            m_writer.buffer() += route::byteOrderMark;
+            m_writer.buffer() += text::byteOrderMark;
     }
 
     Line line() { return Line(m_writer.buffer(), m_format); }
@@ -71,13 +71,13 @@ public:
     void linesDone() { m_writer.rowDone(); }
 
     std::string& buffer() { return m_writer.buffer(); }
-    const route::CsvFormat& format() const { return m_format; }
+    const table::CsvFormat& format() const { return m_format; }
     void finish() { m_writer.flush(); }
 
 private:
     const NetworkInput& m_input;
-    route::CsvFormat m_format;
-    route::RouteWriter m_writer;
+    table::CsvFormat m_format;
+    table::Writer m_writer;
 };
 
 void writeSection(Line table, const WorkedNetwork& network, const Section& section,
@@ -155,8 +155,8 @@ void writeSections(const WorkedNetwork& network, std::FILE* out) {
 
 void WrittenRows::start(const NetworkInput& input) {
     m_input = &input;
-    m_format = route::CsvFormat(input.delimiter);
-    reserveInHugePages(m_places, input.rows.size());
+    m_format = table::CsvFormat(input.delimiter);
+    system::reserveInHugePages(m_places, input.rows.size());
     m_places.assign(input.rows.size(), Place{});
 }
 
@@ -168,7 +168,7 @@ WrittenRows::Place WrittenRows::Part::keep(std::uint32_t part) {
         const std::size_t grown =
             blocks.empty() ? firstBlock : std::min(largestBlock, 2 * blocks.back().capacity());
         blocks.emplace_back().reserve(std::max(grown, row.size()));
-        adviseHugePages(blocks.back().data(), blocks.back().capacity());
+        system::adviseHugePages(blocks.back().data(), blocks.back().capacity());
     }
     std::string& block = blocks.back();
     const Place place{static_cast<std::uint32_t>(block.size()),
@@ -182,19 +182,19 @@ void WrittenRows::row(const WorkedRow& row) {
     Part& part = m_parts[row.part];
     const std::span<const std::string> fields = m_input->rows.fields(row.index, part.fields);
     part.row.clear();
-    route::appendWritten(part.row, fields, m_input->columns.width, row.figures, m_format);
+    duct::appendWritten(part.row, fields, m_input->columns.width, row.figures, m_format);
     part.warnings = *row.warnings;
     if (!row.sectionFailed.empty())
         part.warnings.emplace_back(row.sectionFailed);
-    route::appendRowEnd(
-        part.row, route::figureText(row.figures ? row.total : std::nullopt, route::pressurePlaces),
+    duct::appendRowEnd(
+        part.row, duct::figureText(row.figures ? row.total : std::nullopt, duct::pressurePlaces),
         row.error, part.warnings, fields, m_input->columns.width, m_format);
     m_places[row.index] = part.keep(static_cast<std::uint32_t>(row.part));
 }
 
 void WrittenRows::write(const NetworkInput& input, std::FILE* out) const {
     Table table(input, out);
-    route::appendHeader(table.buffer(), input.header, table.format());
+    duct::appendHeader(table.buffer(), input.header, table.format());
     table.lineEnd();
     for (const Place& place : m_places) {
         if (place.length != unwritten)

@@ -5,7 +5,7 @@
 #include "network/network_run.h"
 #include "network/section_columns.h"
 
-#include "route/csv_format.h"
+#include "table/csv_format.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,7 +61,7 @@ private:
 
     Telling m_telling;
     const NetworkInput* m_input = nullptr;
-    route::CsvFormat m_format{';'};
+    table::CsvFormat m_format{';'};
     std::vector<Place> m_places;
     Part m_parts[2];
 };

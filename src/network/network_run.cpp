@@ -1,5 +1,6 @@
 #include "network/network_run.h"
 
+#include "duct/columns.h"
 #include "network/balancing.h"
 #include "network/fan_pressure.h"
 #include "network/flows.h"
@@ -8,17 +9,16 @@
 #include "network/sections.h"
 #include "network/showable.h"
 #include "network/topology.h"
-#include "route/route_columns.h"
 
 #include <algorithm>
 
 namespace velor::network {
 namespace {
 
-using route::Diagnostic;
+using table::Diagnostic;
 
 // The rows' diagnostics in the file's order, then the sections'.
-void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& rows) {
+void report(table::DiagnosticSink& sink, WorkedNetwork& network, RowReports& rows) {
     NetworkSummary& summary = network.summary;
     summary.failedRows = rows.failed;
     summary.rowsNotCounted = rows.notCounted;
@@ -57,7 +57,7 @@ void report(route::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 } // namespace
 
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
-                                     route::DiagnosticSink& sink, const NetworkSettings& settings,
+                                     table::DiagnosticSink& sink, const NetworkSettings& settings,
                                      RowListener* rows, KeptSectionRows* kept) {
     WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}};
     if (rows)

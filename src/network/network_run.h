@@ -5,7 +5,7 @@
 #include "network/network_model.h"
 #include "network/network_settings.h"
 #include "network/section_grouping.h"
-#include "route/diagnostics.h"
+#include "table/diagnostics.h"
 
 #include <optional>
 #include <string>
@@ -56,7 +56,7 @@ struct WorkedNetwork {
 // kept, when given, keeps what each section's rows give, and gives it again
 // to a section whose rows and figures before them are what they were.
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
-                                     route::DiagnosticSink& sink, const NetworkSettings& settings,
+                                     table::DiagnosticSink& sink, const NetworkSettings& settings,
                                      RowListener* rows = nullptr, KeptSectionRows* kept = nullptr);
 
 } // namespace velor::network

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "duct/row.h"
 #include "network/standard_sizes.h"
 #include "network/tee.h"
-#include "route/route_row.h"
 
 namespace velor::network {
 
@@ -10,7 +10,7 @@ namespace velor::network {
 // the air goes, how far a branch may be off balance, and the sizes ducts are
 // chosen from.
 struct NetworkSettings {
-    route::Settings route;
+    duct::Settings route;
     System system = System::Supply;
     double tolerance = 10;  // %, a branch's residual that needs no diaphragm
     double maxVelocity = 6; // m/s, for a duct whose size is left to the program

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "duct/element.h"
+#include "duct/row.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
-#include "route/element.h"
-#include "route/route_row.h"
 
 #include <optional>
 #include <string_view>
@@ -28,12 +28,11 @@ public:
     // The section a row's ζ is referred to, its dynamic pressure known.
     // Throws route::RowError for a row that is no `other` or a name of no
     // section, FailureFollows for a section named that failed.
-    const Section& sectionNamed(std::string_view named,
-                                std::optional<route::Element> element) const;
+    const Section& sectionNamed(std::string_view named, std::optional<duct::Element> element) const;
 
     // figures, worked out with the row's ζ as its own, referred to the
     // section's velocity instead.
-    static void referTo(const Section& section, std::string_view zeta, route::RowFigures& figures);
+    static void referTo(const Section& section, std::string_view zeta, duct::RowFigures& figures);
 
 private:
     const std::vector<Section>& m_sections;

@@ -1,6 +1,6 @@
 #include "network/row_store.h"
 
-#include "network/huge_pages.h"
+#include "system/huge_pages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +64,7 @@ char* RowStore::room(std::size_t bytes) {
         m_blockSize = std::max(grown, bytes);
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockSize));
         m_blockFirstRows.push_back(static_cast<std::uint32_t>(m_starts.size()));
-        adviseHugePages(m_blocks.back().get(), m_blockSize);
+        system::adviseHugePages(m_blocks.back().get(), m_blockSize);
         m_used = 0;
     }
     return m_blocks.back().get() + m_used;
@@ -90,7 +90,7 @@ char* RowStore::startRow(long line, std::size_t mostBytes) {
 
 void RowStore::endRow(std::size_t bytes) {
     if (m_starts.size() == m_starts.capacity())
-        reserveInHugePages(m_starts, std::max(std::size_t{1} << 10, 2 * m_starts.size()));
+        system::reserveInHugePages(m_starts, std::max(std::size_t{1} << 10, 2 * m_starts.size()));
     m_starts.push_back(static_cast<std::uint32_t>(m_used));
     m_used += bytes;
     // A block's place in 32 bits: past them the next row starts a block.

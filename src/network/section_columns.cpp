@@ -1,10 +1,10 @@
 #include "network/section_columns.h"
 
+#include "duct/row_figures_text.h"
+#include "duct/written_row.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "network/section_ducts.h"
-#include "route/row_figures_text.h"
-#include "route/written_row.h"
 
 namespace velor::network {
 namespace {
@@ -71,7 +71,7 @@ SectionCell residual(const WorkedNetwork&, const Section& section, Room&) {
 }
 
 SectionCell warnings(const WorkedNetwork&, const Section& section, Room& room) {
-    room = route::joined(warningsOf(section));
+    room = duct::joined(warningsOf(section));
     return text(room);
 }
 
@@ -104,15 +104,15 @@ const std::array<SectionColumn, 21> sectionColumns = {{
     {"flow", "L, м³/ч", flowPlaces, flow, true},
     {"size", "Размер, мм", 0, size, false, false, true},
     {"length", "l, м", lengthPlaces, length, true, true},
-    {"velocity", "v, м/с", route::velocityPlaces, own<&Section::velocity>},
-    {"dynamic_pressure", "Pд, Па", route::pressurePlaces, own<&Section::dynamicPressure>},
-    {"lambda", "λ", route::frictionFactorPlaces, own<&Section::frictionFactor>},
-    {"friction", "R, Па/м", route::frictionPlaces, own<&Section::friction>},
-    {"friction_loss", "R·l, Па", route::pressurePlaces, own<&Section::frictionLoss>},
+    {"velocity", "v, м/с", duct::velocityPlaces, own<&Section::velocity>},
+    {"dynamic_pressure", "Pд, Па", duct::pressurePlaces, own<&Section::dynamicPressure>},
+    {"lambda", "λ", duct::frictionFactorPlaces, own<&Section::frictionFactor>},
+    {"friction", "R, Па/м", duct::frictionPlaces, own<&Section::friction>},
+    {"friction_loss", "R·l, Па", duct::pressurePlaces, own<&Section::frictionLoss>},
     {"zeta_sum", "Σζ", zetaPlaces, zetas},
-    {"local_loss", "Z, Па", route::pressurePlaces, localLoss},
-    {"loss", "R·l+Z, Па", route::pressurePlaces, own<&Section::loss>},
-    {"path_loss", "ΣΔP, Па", route::pressurePlaces, own<&Section::pathLoss>},
+    {"local_loss", "Z, Па", duct::pressurePlaces, localLoss},
+    {"loss", "R·l+Z, Па", duct::pressurePlaces, own<&Section::loss>},
+    {"path_loss", "ΣΔP, Па", duct::pressurePlaces, own<&Section::pathLoss>},
     {"main", "Магистраль", 0, mainMark, true, true},
     {"residual", "Невязка, %", residualPlaces, residual, false, false, false, true},
     {"diaphragm_zeta", "Диафрагма ζд", zetaPlaces, ofDiaphragm<&Diaphragm::zeta>},

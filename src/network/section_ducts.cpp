@@ -1,15 +1,15 @@
 #include "network/section_ducts.h"
 
+#include "duct/columns.h"
+#include "duct/element.h"
+#include "duct/row_error.h"
+#include "duct/row_figures_text.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/showable.h"
 #include "network/split_work.h"
-#include "route/element.h"
-#include "route/name_folding.h"
-#include "route/route_columns.h"
-#include "route/row_error.h"
-#include "route/row_figures_text.h"
-#include "route/with_comma.h"
+#include "text/name_folding.h"
+#include "text/with_comma.h"
 
 namespace velor::network {
 namespace {
@@ -22,7 +22,7 @@ struct GivenVmax {
 };
 
 GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
-    constexpr std::size_t column = route::inputColumnAt("vmax");
+    constexpr std::size_t column = duct::inputColumnAt("vmax");
     GivenVmax given;
     for (const std::size_t row : section.rows) {
         const std::string_view text = input.text(row, column);
@@ -32,8 +32,8 @@ GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
             given.text = text;
             continue;
         }
-        const std::optional<double> first = route::numberOf(given.text);
-        const std::optional<double> later = route::numberOf(text);
+        const std::optional<double> first = text::numberOf(given.text);
+        const std::optional<double> later = text::numberOf(text);
         if (!first || !later || *first != *later) {
             given.disagreeing = text;
             break;
@@ -45,7 +45,7 @@ GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
 // The smallest standard size that keeps the velocity within the limit.
 void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
                 const NetworkSettings& settings, const SizeSeries& sizes) {
-    const bool rectangular = input.text(duct, route::inputColumnAt("shape")) == "rect";
+    const bool rectangular = input.text(duct, duct::inputColumnAt("shape")) == "rect";
     const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
     double limit = settings.maxVelocity;
     const GivenVmax vmax = vmaxOf(section, input);
@@ -53,7 +53,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
         return section.fail("строки участка дают разные vmax: «" + std::string(vmax.text) +
                             "» и «" + std::string(vmax.disagreeing) + "»");
     if (!vmax.text.empty()) {
-        const std::optional<double> given = route::numberOf(vmax.text);
+        const std::optional<double> given = text::numberOf(vmax.text);
         if (!given || !(*given > 0))
             return section.fail("vmax «" + std::string(vmax.text) +
                                 "»: ожидается скорость в м/с больше нуля");
@@ -73,7 +73,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
                                         : "размер auto: в списке размеров нет круглых");
     section.fail("размер auto: ни один стандартный размер не подходит — в наибольшем, " +
                  largest->candidate->text + ", скорость " +
-                 route::figureInMessage(largest->velocity, route::velocityPlaces) +
+                 duct::figureInMessage(largest->velocity, duct::velocityPlaces) +
                  " м/с больше vmax " + displayText(limit) + " м/с");
 }
 
@@ -81,12 +81,12 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
 // gives one. A duct in several rows (3 m, a bend, 3 m) is one size: another
 // size is another section.
 std::size_t sizingDuct(Section& section, const NetworkInput& input) {
-    constexpr std::size_t sizeColumn = route::inputColumnAt("size");
+    constexpr std::size_t sizeColumn = duct::inputColumnAt("size");
     if (!section.moreDucts)
         return section.ductRow;
     std::size_t sizing = section.ductRow;
     for (const std::size_t row : section.rows) {
-        if (input.element(row) != route::Element::Duct)
+        if (input.element(row) != duct::Element::Duct)
             continue;
         const std::string_view size = input.text(row, sizeColumn);
         const std::string_view given = input.text(sizing, sizeColumn);
@@ -110,18 +110,18 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
     const std::size_t duct = sizingDuct(section, input);
     if (duct == none)
         return;
-    const std::string_view size = input.text(duct, route::inputColumnAt("size"));
+    const std::string_view size = input.text(duct, duct::inputColumnAt("size"));
     if (isAutoSize(size))
         return chooseSize(section, input, duct, settings, sizes);
     if (size.empty())
         return;
     try {
-        section.setSize(sectionSizeOf(route::ductSizeOf(size, "size")));
+        section.setSize(sectionSizeOf(duct::ductSizeOf(size, "size")));
         section.sizeText = size;
-    } catch (const route::RowError& error) {
+    } catch (const duct::RowError& error) {
         section.fail(error.what());
     } catch (const Failure& failure) {
-        section.fail(route::failureText(failure));
+        section.fail(duct::failureText(failure));
     }
 }
 
@@ -140,7 +140,7 @@ bool isAutoSize(std::string_view text) {
     if (text == "auto")
         return true;
     // Folded as element names are: "Авто", " AUTO".
-    const route::FoldedName folded(text);
+    const text::FoldedName folded(text);
     return folded.fits() && (folded.text() == "auto" || folded.text() == "авто");
 }
 
@@ -150,7 +150,7 @@ bool sameSize(std::string_view one, std::string_view other) {
     if (isAutoSize(one) || isAutoSize(other))
         return isAutoSize(one) && isAutoSize(other);
     try {
-        return route::ductSizeOf(one, "size").sameSection(route::ductSizeOf(other, "size"));
+        return duct::ductSizeOf(one, "size").sameSection(duct::ductSizeOf(other, "size"));
     } catch (const std::exception&) {
         return false; // its row fails on it
     }
@@ -159,7 +159,7 @@ bool sameSize(std::string_view one, std::string_view other) {
 std::string_view lengthTextOf(const Section& section, const NetworkInput& input) {
     return section.ductRow == none || section.moreDucts
                ? std::string_view()
-               : input.text(section.ductRow, route::inputColumnAt("length"));
+               : input.text(section.ductRow, duct::inputColumnAt("length"));
 }
 
 std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input) {
@@ -167,10 +167,10 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
         return std::nullopt;
     double sum = 0;
     for (const std::size_t row : section.rows) {
-        if (input.element(row) != route::Element::Duct)
+        if (input.element(row) != duct::Element::Duct)
             continue;
         const std::optional<double> length =
-            route::numberOf(input.text(row, route::inputColumnAt("length")));
+            text::numberOf(input.text(row, duct::inputColumnAt("length")));
         if (!length)
             return std::nullopt; // its row fails on it
         sum += *length;
@@ -180,14 +180,14 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
     return sum;
 }
 
-route::Air airOf(const Section& section, const NetworkInput& input,
-                 const NetworkSettings& settings) {
+duct::Air airOf(const Section& section, const NetworkInput& input,
+                const NetworkSettings& settings) {
     if (section.ductRow == none)
         return settings.route.air;
     try {
-        return route::airOf(
+        return duct::airOf(
             settings.route,
-            route::numberOf(input.text(section.ductRow, route::inputColumnAt("temperature"))));
+            text::numberOf(input.text(section.ductRow, duct::inputColumnAt("temperature"))));
     } catch (const Failure&) {
         return settings.route.air; // the duct's row fails on it by itself
     }

@@ -34,7 +34,6 @@ std::string_view lengthTextOf(const Section& section, const NetworkInput& input)
 std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input);
 
 // The air in the section: at the temperature its duct gives, else the settings'.
-route::Air airOf(const Section& section, const NetworkInput& input,
-                 const NetworkSettings& settings);
+duct::Air airOf(const Section& section, const NetworkInput& input, const NetworkSettings& settings);
 
 } // namespace velor::network

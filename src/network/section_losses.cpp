@@ -1,5 +1,11 @@
 #include "network/section_losses.h"
 
+#include "duct/carry_down.h"
+#include "duct/column_in_message.h"
+#include "duct/columns.h"
+#include "duct/element.h"
+#include "duct/row_error.h"
+#include "duct/row_outcome.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "network/flows.h"
@@ -8,20 +14,14 @@
 #include "network/showable.h"
 #include "network/split_work.h"
 #include "network/tee_rows.h"
-#include "route/carry_down.h"
-#include "route/column_in_message.h"
-#include "route/element.h"
-#include "route/route_columns.h"
-#include "route/row_error.h"
-#include "route/row_outcome.h"
-#include "route/with_comma.h"
+#include "text/with_comma.h"
 
 #include <iterator>
 
 namespace velor::network {
 namespace {
 
-using route::Diagnostic;
+using table::Diagnostic;
 
 // The section's velocity and Pд, whatever its rows.
 void airOfSection(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
@@ -29,12 +29,12 @@ void airOfSection(Section& section, const NetworkInput& input, const NetworkSett
     if (!section.flow || !size)
         return;
     try {
-        section.velocity = route::velocityOf(*section.flow, size->area);
+        section.velocity = duct::velocityOf(*section.flow, size->area);
         section.dynamicPressure =
-            route::dynamicPressureOf(airOf(section, input, settings), *section.velocity);
+            duct::dynamicPressureOf(airOf(section, input, settings), *section.velocity);
     } catch (const Failure& failure) {
         section.velocity.reset();
-        section.fail(route::failureText(failure));
+        section.fail(duct::failureText(failure));
     }
 }
 
@@ -89,9 +89,9 @@ private:
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
         SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, {}};
-        air.flowRead = route::numberOf(air.flow);
+        air.flowRead = text::numberOf(air.flow);
         if (section.ductRow != none)
-            air.temperature = m_input.text(section.ductRow, route::inputColumnAt("temperature"));
+            air.temperature = m_input.text(section.ductRow, duct::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,
         // until a transition leads it into another.
         std::string_view airSection = section.sizeText;
@@ -113,20 +113,20 @@ private:
             // The row's fields, read once for all that follows.
             const std::span<const std::string_view> fields = m_input.rows.fields(index, m_fields);
             const auto field = [&](std::size_t input) { return m_input.columns.of(fields, input); };
-            const std::optional<route::Element> element =
-                route::elementNamed(field(route::inputColumnAt("element")));
+            const std::optional<duct::Element> element =
+                duct::elementNamed(field(duct::inputColumnAt("element")));
             const bool tee =
-                element == route::Element::TeePass || element == route::Element::TeeBranch;
-            const bool duct = element == route::Element::Duct;
-            std::string_view size = field(route::inputColumnAt("size"));
+                element == duct::Element::TeePass || element == duct::Element::TeeBranch;
+            const bool duct = element == duct::Element::Duct;
+            std::string_view size = field(duct::inputColumnAt("size"));
             if (duct)
                 size = section.sizeText; // as given or chosen: one for all its rows
-            else if (size.empty() && element && route::takesTheSectionAbove(*element))
+            else if (size.empty() && element && duct::takesTheSectionAbove(*element))
                 size = airSection;
             try {
-                route::checkRowFields(fields, m_input.columns.width, m_input.rows.cut(index));
+                duct::checkRowFields(fields, m_input.columns.width, m_input.rows.cut(index));
                 if (tee && teeSeen)
-                    throw route::RowError("второй тройник в участке: у участка тройник один");
+                    throw duct::RowError("второй тройник в участке: у участка тройник один");
                 teeSeen = teeSeen || tee;
                 if (tee)
                     work.figures = m_tees.workOut(section, index, *element, work.warnings);
@@ -135,10 +135,10 @@ private:
             } catch (const FailureFollows& failure) {
                 work.error = failure.what();
                 work.follows = true;
-            } catch (const route::RowError& failure) {
-                work.error = route::inFileWords(failure.what(), m_input.columns);
+            } catch (const duct::RowError& failure) {
+                work.error = duct::inFileWords(failure.what(), m_input.columns);
             } catch (const Failure& failure) {
-                work.error = route::failureText(failure);
+                work.error = duct::failureText(failure);
             }
             if (!work.error.empty()) {
                 work.figures.reset();
@@ -149,9 +149,9 @@ private:
                 section.failAfter("строка " + std::to_string(work.line) + ": " + work.error);
                 continue;
             }
-            route::RowFigures& figures = *work.figures;
+            duct::RowFigures& figures = *work.figures;
             for (std::string& warning : figures.warnings)
-                work.warnings.push_back(route::inFileWords(std::move(warning), m_input.columns));
+                work.warnings.push_back(duct::inFileWords(std::move(warning), m_input.columns));
             figures.warnings.clear(); // the row's are work.warnings
             if (duct) {
                 // A duct in several rows: one size, one λ and R, their R·l summed.
@@ -164,7 +164,7 @@ private:
             }
             if (!figures.loss) {
                 counted = false;
-                work.warnings.push_back(route::lossNotCounted(figures.lossNeeds));
+                work.warnings.push_back(duct::lossNotCounted(figures.lossNeeds));
             } else {
                 total += *figures.loss;
                 work.total = total;
@@ -173,7 +173,7 @@ private:
                 work.figures.reset();
                 work.error = tooLarge;
             }
-            airSection = route::sectionAfter(element, size, field(route::inputColumnAt("size2")));
+            airSection = duct::sectionAfter(element, size, field(duct::inputColumnAt("size2")));
         }
         if (!counted)
             section.warn("потери некоторых строк не посчитаны: в сумме их нет");
@@ -222,12 +222,12 @@ private:
     // A row as a route row, with the section's flow and temperature, in the
     // size it is worked out in: the duct's as given or chosen, a fitting's
     // own or the air's section it takes.
-    route::RowFigures rowFigures(std::span<const std::string_view> fields, const Section& section,
-                                 std::optional<route::Element> element, std::string_view size,
-                                 const SectionAir& air, std::string_view airSection) const {
+    duct::RowFigures rowFigures(std::span<const std::string_view> fields, const Section& section,
+                                std::optional<duct::Element> element, std::string_view size,
+                                const SectionAir& air, std::string_view airSection) const {
         // The row's own fields only: the reused room beyond them holds a
         // longer row's before it.
-        route::RowTexts texts = route::rowTextsOf(fields, m_input.columns);
+        duct::RowTexts texts = duct::rowTextsOf(fields, m_input.columns);
         if (!texts.flow.empty())
             checkOwnFlow(texts);
         else if (!air.flow.empty()) {
@@ -239,13 +239,13 @@ private:
         }
         if (texts.temperature.empty())
             texts.temperature = air.temperature;
-        if (element == route::Element::Duct) {
+        if (element == duct::Element::Duct) {
             // Why no size could be chosen: the section's own reason, or one
             // that follows from another's failure.
             if (size.empty() && isAutoSize(texts.size) && section.failed()) {
                 if (section.errorToldElsewhere)
                     throw FailureFollows(section.error());
-                throw route::RowError(section.error());
+                throw duct::RowError(section.error());
             }
             if (!size.empty())
                 texts.size = size;
@@ -255,34 +255,34 @@ private:
             texts.carriedSize = size;
         }
         if (texts.zetaSection.empty())
-            return route::workOut(texts, m_settings.route);
+            return duct::workOut(texts, m_settings.route);
         const Section& referredTo = m_referred.sectionNamed(texts.zetaSection, element);
         texts.zetaSection = {}; // the route's own rows know no other section
-        route::RowFigures figures = route::workOut(texts, m_settings.route);
+        duct::RowFigures figures = duct::workOut(texts, m_settings.route);
         ReferredZeta::referTo(referredTo, texts.zeta, figures);
         return figures;
     }
 
     // A row's own flow, besides the section's: not a flow that none of the
     // sums can take.
-    static void checkOwnFlow(route::RowTexts& texts) {
-        const std::optional<double> flow = route::numberIn(texts.flow, "flow", "расход в м³/ч");
+    static void checkOwnFlow(duct::RowTexts& texts) {
+        const std::optional<double> flow = duct::numberIn(texts.flow, "flow", "расход в м³/ч");
         if (const std::optional<std::string> refused = flowRefused(*flow, texts.flow))
-            throw route::RowError(*refused);
+            throw duct::RowError(*refused);
         texts.flowRead = flow;
     }
 
     // A fitting that gives its own size stands in its section's: a bend of
     // 315 in a section of 250 is worked out in neither.
-    static void checkInTheSection(const Section& section, std::optional<route::Element> element,
+    static void checkInTheSection(const Section& section, std::optional<duct::Element> element,
                                   std::string_view own, std::string_view airSection) {
-        if (!element || route::isTransition(*element) || airSection.empty() ||
+        if (!element || duct::isTransition(*element) || airSection.empty() ||
             sameSize(own, airSection))
             return;
-        throw route::RowError("size «" + std::string(own) + "», а сечение участка " +
-                              quoted(section.name) + " здесь — " + std::string(airSection) +
-                              ": фасонная часть стоит в сечении участка; уберите size или "
-                              "выделите её в отдельный участок");
+        throw duct::RowError("size «" + std::string(own) + "», а сечение участка " +
+                             quoted(section.name) + " здесь — " + std::string(airSection) +
+                             ": фасонная часть стоит в сечении участка; уберите size или "
+                             "выделите её в отдельный участок");
     }
 
     const NetworkInput& m_input;
@@ -315,7 +315,7 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
         rows.fail(index);
     // A row referring its ζ to another section reads that one too: such
     // networks are worked out whole each time.
-    if (input.columns.has(route::inputColumnAt("zeta_section")))
+    if (input.columns.has(duct::inputColumnAt("zeta_section")))
         reports.kept = nullptr;
     const std::vector<KeptSectionRows::Kept*> kept =
         reports.kept ? reports.kept->start(sections, input) : std::vector<KeptSectionRows::Kept*>();

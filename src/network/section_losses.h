@@ -5,7 +5,7 @@
 #include "network/network_model.h"
 #include "network/network_settings.h"
 
-#include "route/diagnostics.h"
+#include "table/diagnostics.h"
 
 #include <span>
 #include <vector>
@@ -21,7 +21,7 @@ namespace velor::network {
 // sections' order), how many failed, how many went without their loss.
 struct RowReports {
     RowListener* listener = nullptr; // told of every row when given
-    std::vector<route::Diagnostic> diagnostics;
+    std::vector<table::Diagnostic> diagnostics;
     long failed = 0;
     long notCounted = 0;
     // What each section's rows gave the last time, when kept: kept again.

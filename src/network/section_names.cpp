@@ -1,6 +1,6 @@
 #include "network/section_names.h"
 
-#include "network/huge_pages.h"
+#include "system/huge_pages.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ std::uint32_t SectionNames::hashOf(std::string_view name) {
 
 void SectionNames::grow() {
     std::vector<Slot> old;
-    reserveInHugePages(old, m_slots.size() * 2);
+    system::reserveInHugePages(old, m_slots.size() * 2);
     old.resize(m_slots.size() * 2);
     old.swap(m_slots);
     const std::size_t mask = m_slots.size() - 1;

@@ -1,19 +1,19 @@
 #include "network/sections.h"
 
+#include "duct/columns.h"
+#include "duct/element.h"
 #include "lookup/number_text.h"
 #include "network/flows.h"
-#include "network/huge_pages.h"
 #include "network/split_work.h"
-#include "route/element.h"
-#include "route/route_columns.h"
-#include "route/with_comma.h"
+#include "system/huge_pages.h"
+#include "text/with_comma.h"
 
 namespace velor::network {
 namespace {
 
-constexpr std::size_t sectionColumn = route::inputColumnAt("section");
-constexpr std::size_t parentColumn = route::inputColumnAt("parent");
-constexpr std::size_t flowColumn = route::inputColumnAt("flow");
+constexpr std::size_t sectionColumn = duct::inputColumnAt("section");
+constexpr std::size_t parentColumn = duct::inputColumnAt("parent");
+constexpr std::size_t flowColumn = duct::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
 void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
@@ -28,7 +28,7 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
     const std::string_view flowText = input.text(index, flowColumn);
-    if (const std::optional<double> flow = route::numberOf(flowText)) {
+    if (const std::optional<double> flow = text::numberOf(flowText)) {
         // Its row fails on it, as its section does here: no sum takes it.
         if (const std::optional<std::string> refused = flowRefused(*flow, flowText))
             section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);
@@ -38,10 +38,10 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
             section.fail("строки участка дают разные расходы: " + displayText(*givenFlow) + " и " +
                          displayText(*flow) + " м³/ч");
     }
-    const std::optional<route::Element> element = input.element(index);
-    section.teePassage = section.teePassage || element == route::Element::TeePass;
-    section.teeBranch = section.teeBranch || element == route::Element::TeeBranch;
-    if (element == route::Element::Duct) {
+    const std::optional<duct::Element> element = input.element(index);
+    section.teePassage = section.teePassage || element == duct::Element::TeePass;
+    section.teeBranch = section.teeBranch || element == duct::Element::TeeBranch;
+    if (element == duct::Element::Duct) {
         if (section.ductRow == none)
             section.ductRow = index;
         else
@@ -68,9 +68,9 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
     // The sections, their pages taken on two threads: zeroing them is much of
     // the time of making them, the more on a virtual machine.
     const std::size_t count = firstRows.size();
-    reserveInHugePages(sections, count);
+    system::reserveInHugePages(sections, count);
     splitInTwo(count, [&](int, std::size_t first, std::size_t last) {
-        populate(sections.data() + first, (last - first) * sizeof(Section));
+        system::populate(sections.data() + first, (last - first) * sizeof(Section));
     });
     sections.resize(count);
     // The rows of each section whose rows do not follow one another together,
@@ -78,7 +78,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
     std::vector<std::uint32_t> starts(sections.size() + 1, 0);
     for (std::size_t at = 0; at < sections.size(); ++at)
         starts[at + 1] = starts[at] + (scattered[at] ? counts[at] : 0);
-    reserveInHugePages(rows, starts.back());
+    system::reserveInHugePages(rows, starts.back());
     rows.resize(starts.back());
     std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
@@ -87,9 +87,9 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
             rows[filled[section]++] = static_cast<std::uint32_t>(index);
     std::vector<std::uint32_t>().swap(filled); // their room serves what follows
     std::vector<std::uint32_t>().swap(sectionOfRow);
-    reserveInHugePages(read.parentRows, sections.size());
+    system::reserveInHugePages(read.parentRows, sections.size());
     read.parentRows.assign(sections.size(), none);
-    reserveInHugePages(read.givenFlows, sections.size());
+    system::reserveInHugePages(read.givenFlows, sections.size());
     read.givenFlows.resize(sections.size());
     // Each section's rows are its own: the halves are taken on two threads.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {

@@ -1,8 +1,8 @@
 #include "network/showable.h"
 
+#include "duct/row_figures_text.h"
 #include "lookup/failures.h"
 #include "network/section_ducts.h"
-#include "route/row_figures_text.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ bool showable(const std::optional<double>& value) {
     if (!value || std::fabs(*value) < surelyShowable)
         return true;
     try {
-        route::figureText(value, mostPlaces);
+        duct::figureText(value, mostPlaces);
         return true;
     } catch (const Failure&) {
         return false;
@@ -66,7 +66,7 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm
     }
 }
 
-bool rowShowable(const route::RowFigures& figures, std::optional<double> total) {
+bool rowShowable(const duct::RowFigures& figures, std::optional<double> total) {
     return allShowable({figures.velocity, figures.dynamicPressure, figures.frictionFactor,
                         figures.friction, figures.loss, total});
 }

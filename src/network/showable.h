@@ -19,6 +19,6 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm
                            const NetworkInput& input);
 
 // Whether a row's figures and its total can all be shown.
-bool rowShowable(const route::RowFigures& figures, std::optional<double> total);
+bool rowShowable(const duct::RowFigures& figures, std::optional<double> total);
 
 } // namespace velor::network

@@ -1,12 +1,12 @@
 #include "network/standard_sizes.h"
 
+#include "duct/air_flow.h"
+#include "duct/row_error.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "network/default_sizes_text.h"
-#include "route/air_flow.h"
-#include "route/row_error.h"
-#include "route/spaces.h"
-#include "route/text_encoding.h"
+#include "text/spaces.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@
 namespace velor::network {
 namespace {
 
-route::DuctSize sizeOnLine(std::string_view text, int line) {
+duct::DuctSize sizeOnLine(std::string_view text, int line) {
     try {
-        return route::ductSizeOf(text, "");
-    } catch (const route::RowError&) {
+        return duct::ductSizeOf(text, "");
+    } catch (const duct::RowError&) {
     } catch (const Failure&) {
         // a size beyond any number is no size either
     }
@@ -28,7 +28,7 @@ route::DuctSize sizeOnLine(std::string_view text, int line) {
 // How first's area compares with second's: -1, 0 or 1. The sides come as
 // metres of decimal fractions, so 400×100 and 200×200 may differ in their last
 // bits; a billionth of the area is far below any real difference of ducts.
-int areaOrder(const route::DuctSize& first, const route::DuctSize& second) {
+int areaOrder(const duct::DuctSize& first, const duct::DuctSize& second) {
     const double firstArea = first.area();
     const double secondArea = second.area();
     if (std::fabs(firstArea - secondArea) <= 1e-9 * std::max(firstArea, secondArea))
@@ -37,28 +37,28 @@ int areaOrder(const route::DuctSize& first, const route::DuctSize& second) {
 }
 
 // The longer side over the shorter; 1 for a round duct and a square.
-long double elongationOf(const route::DuctSize& size) {
+long double elongationOf(const duct::DuctSize& size) {
     return quotient(std::max(size.a, size.b), std::min(size.a, size.b));
 }
 
 // Of equal areas the squarer wins, at either end of the series: it is the
 // cheaper duct to make and loses less to friction.
-bool squarer(const route::DuctSize& first, const route::DuctSize& second) {
+bool squarer(const duct::DuctSize& first, const duct::DuctSize& second) {
     return elongationOf(first) < elongationOf(second);
 }
 
-bool smallerThan(const route::DuctSize& first, const route::DuctSize& second) {
+bool smallerThan(const duct::DuctSize& first, const duct::DuctSize& second) {
     const int order = areaOrder(first, second);
     return order == 0 ? squarer(first, second) : order < 0;
 }
 
-bool largerThan(const route::DuctSize& first, const route::DuctSize& second) {
+bool largerThan(const duct::DuctSize& first, const duct::DuctSize& second) {
     const int order = areaOrder(first, second);
     return order == 0 ? squarer(first, second) : order > 0;
 }
 
 SizeChoice choiceOf(const SizeCandidate& candidate, double flow) {
-    return {&candidate, route::velocityOf(flow, candidate.size.area())};
+    return {&candidate, duct::velocityOf(flow, candidate.size.area())};
 }
 
 } // namespace
@@ -69,8 +69,8 @@ SizeSeries SizeSeries::defaults() {
 }
 
 SizeSeries SizeSeries::read(std::string_view listText) {
-    if (listText.starts_with(route::byteOrderMark))
-        listText.remove_prefix(route::byteOrderMark.size());
+    if (listText.starts_with(text::byteOrderMark))
+        listText.remove_prefix(text::byteOrderMark.size());
 
     SizeSeries series;
     int line = 0;
@@ -79,12 +79,12 @@ SizeSeries SizeSeries::read(std::string_view listText) {
         std::string_view text = listText.substr(0, end);
         if (text.ends_with('\r'))
             text.remove_suffix(1);
-        text = route::withoutSpacesAround(text);
+        text = text::withoutSpacesAround(text);
         listText.remove_prefix(end == std::string_view::npos ? listText.size() : end + 1);
         ++line;
         if (text.empty() || text.front() == '#')
             continue;
-        route::DuctSize size = sizeOnLine(text, line);
+        duct::DuctSize size = sizeOnLine(text, line);
         auto& sameShape = size.round ? series.m_round : series.m_rectangular;
         sameShape.push_back({std::string(text), std::move(size)});
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/duct_size.h"
+#include "duct/duct_size.h"
 
 #include <optional>
 #include <stdexcept>
@@ -17,7 +17,7 @@ enum class DuctShape { Round, Rectangular };
 
 struct SizeCandidate {
     std::string text; // as the list writes it, "250" or "400x200"
-    route::DuctSize size;
+    duct::DuctSize size;
 };
 
 // A list of sizes that cannot be read, told in Russian with the line it is on.

@@ -1,15 +1,15 @@
 #include "network/tee_rows.h"
 
+#include "duct/carry_down.h"
+#include "duct/columns.h"
+#include "duct/row_checks.h"
+#include "duct/row_error.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
 #include "lookup/number_text.h"
 #include "lookup/table_lookup.h"
 #include "network/section_ducts.h"
-#include "route/carry_down.h"
-#include "route/route_columns.h"
-#include "route/row_checks.h"
-#include "route/row_error.h"
-#include "route/with_comma.h"
+#include "text/with_comma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@ double TeeRows::dynamicPressureOf(const Section& section) const {
     // here: only a section whose figures failed has none.
     if (section.dynamicPressure)
         return *section.dynamicPressure;
-    return route::dynamicPressureOf(airOf(section, m_input, m_settings),
-                                    route::velocityOf(*section.flow, section.size()->area));
+    return duct::dynamicPressureOf(airOf(section, m_input, m_settings),
+                                   duct::velocityOf(*section.flow, section.size()->area));
 }
 
 TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
@@ -35,25 +35,25 @@ TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input
 
 std::string_view TeeRows::angleTextOf(const Section& branch) const {
     for (const std::size_t row : branch.rows)
-        if (m_input.element(row) == route::Element::TeeBranch)
-            return m_input.text(row, route::inputColumnAt("angle"));
+        if (m_input.element(row) == duct::Element::TeeBranch)
+            return m_input.text(row, duct::inputColumnAt("angle"));
     return {};
 }
 
-route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, route::Element tee,
-                                   std::vector<std::string>& warnings) const {
-    using route::RowError;
+duct::RowFigures TeeRows::workOut(const Section& section, std::size_t row, duct::Element tee,
+                                  std::vector<std::string>& warnings) const {
+    using duct::RowError;
     if (section.parent == none)
         throw RowError("тройник в участке у вентилятора: тройник стоит в участке после узла");
     const Section& combined = m_sections[section.parent];
     if (combined.children.size() < 2)
         throw RowError("тройника здесь нет: у участка " + quoted(combined.name) +
                        " одно продолжение");
-    const bool passage = tee == route::Element::TeePass;
+    const bool passage = tee == duct::Element::TeePass;
     if (passage && m_passages[section.parent] > 1)
         throw RowError("у участка " + quoted(combined.name) +
                        " несколько тройников на проход: проход — один");
-    if (!m_input.text(row, route::inputColumnAt("zeta")).empty())
+    if (!m_input.text(row, duct::inputColumnAt("zeta")).empty())
         throw RowError("zeta у тройника не задаётся: К.М.С. тройника считается по расходам и "
                        "сечениям");
     // The branch's side: its own section, or for the passage the sibling that
@@ -79,18 +79,18 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
     // One tee, one angle: the branch's, which the passage takes.
     const std::string_view angleText = angleTextOf(*branch);
     const double angle =
-        angleText.empty() ? 90 : *route::numberIn(angleText, "angle", "угол в градусах");
+        angleText.empty() ? 90 : *duct::numberIn(angleText, "angle", "угол в градусах");
     if (passage) {
-        const std::string_view own = m_input.text(row, route::inputColumnAt("angle"));
-        const std::optional<double> ownAngle = route::numberIn(own, "angle", "угол в градусах");
+        const std::string_view own = m_input.text(row, duct::inputColumnAt("angle"));
+        const std::optional<double> ownAngle = duct::numberIn(own, "angle", "угол в градусах");
         if (ownAngle && *ownAngle != angle)
             throw RowError("это один тройник: угол прохода " + std::string(own) +
                            ", а ответвления " + quoted(branch->name) + " " +
                            (angleText.empty() ? std::string("90") : std::string(angleText)));
     }
     if (!angleText.empty())
-        route::checkInTable("angle", route::WithComma(angleText), teeAngles,
-                            "угол ответвления к проходу, град.", warnings);
+        duct::checkInTable("angle", text::WithComma(angleText), teeAngles,
+                           "угол ответвления к проходу, град.", warnings);
     const double share =
         passage ? storedAsDouble(quotient(static_cast<long double>(*combined.flow) - *section.flow,
                                           *combined.flow))
@@ -100,15 +100,15 @@ route::RowFigures TeeRows::workOut(const Section& section, std::size_t row, rout
     const double coefficient = teeCoefficient(
         m_settings.system, passage ? TeeWay::Passage : TeeWay::Branch, {share, areaRatio, angle});
 
-    route::RowFigures figures;
+    duct::RowFigures figures;
     figures.flow = section.flow;
     const double own = dynamicPressureOf(section);
-    figures.velocity = route::velocityOf(*section.flow, section.size()->area);
+    figures.velocity = duct::velocityOf(*section.flow, section.size()->area);
     figures.dynamicPressure = own;
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));
     if (own > 0)
-        figures.fitting.coefficient = route::coefficientOfLoss(*figures.loss, own);
+        figures.fitting.coefficient = duct::coefficientOfLoss(*figures.loss, own);
     return figures;
 }
 
@@ -146,8 +146,8 @@ void warnOfPassagesOfAnotherSize(std::vector<Section>& sections, const NetworkIn
             continue;
         const bool transition =
             std::any_of(passage.rows.begin(), passage.rows.end(), [&input](std::uint32_t row) {
-                const std::optional<route::Element> element = input.element(row);
-                return element && route::isTransition(*element);
+                const std::optional<duct::Element> element = input.element(row);
+                return element && duct::isTransition(*element);
             });
         if (transition)
             continue;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "duct/element.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
-#include "route/element.h"
 
 #include <string>
 #include <vector>
@@ -25,8 +25,8 @@ public:
 
     // Made before any section's rows are worked out. Throws route::RowError
     // for a tee that cannot stand where it does.
-    route::RowFigures workOut(const Section& section, std::size_t row, route::Element tee,
-                              std::vector<std::string>& warnings) const;
+    duct::RowFigures workOut(const Section& section, std::size_t row, duct::Element tee,
+                             std::vector<std::string>& warnings) const;
 
 private:
     // The angle of the branch's tee as its tee-branch row gives it; empty

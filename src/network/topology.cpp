@@ -1,8 +1,8 @@
 #include "network/topology.h"
 
-#include "network/huge_pages.h"
+#include "duct/columns.h"
 #include "network/split_work.h"
-#include "route/route_columns.h"
+#include "system/huge_pages.h"
 
 #include <cstdint>
 
@@ -51,9 +51,9 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
                 continue;
             }
             const std::string_view parentName =
-                input.text(parentRows[index], route::inputColumnAt("parent"));
-            const std::uint32_t parent = names.find(
-                parentName, [&sections](std::uint32_t at) { return sections[at].name; });
+                input.text(parentRows[index], duct::inputColumnAt("parent"));
+            const std::uint32_t parent =
+                names.find(parentName, [&sections](std::uint32_t at) { return sections[at].name; });
             if (parent == SectionNames::missing)
                 halvesProblems[part].push_back("участок " + quoted(section.name) +
                                                ": предыдущий участок " + quoted(parentName) +
@@ -88,7 +88,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
             ++starts[section.parent + 1];
     for (std::size_t at = 0; at < sections.size(); ++at)
         starts[at + 1] += starts[at];
-    reserveInHugePages(children, starts.back());
+    system::reserveInHugePages(children, starts.back());
     children.resize(starts.back());
     std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (std::size_t index = 0; index < sections.size(); ++index)
@@ -99,7 +99,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
             std::span(children).subspan(starts[at], starts[at + 1] - starts[at]);
     tree.fan = fans.front();
     // Without rings and with one fan, every section is reached from it.
-    reserveInHugePages(tree.order, sections.size());
+    system::reserveInHugePages(tree.order, sections.size());
     tree.order.push_back(static_cast<std::uint32_t>(tree.fan));
     for (std::size_t next = 0; next < tree.order.size(); ++next)
         for (const std::size_t child : sections[tree.order[next]].children)

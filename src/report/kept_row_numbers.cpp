@@ -1,7 +1,7 @@
 #include "report/kept_row_numbers.h"
 
+#include "duct/written_row.h"
 #include "report/sheet_limits.h"
-#include "route/written_row.h"
 
 namespace velor::report {
 
@@ -17,9 +17,9 @@ void KeptRowNumbers::row(const network::WorkedRow& worked) {
         return; // more rows than a sheet holds
     m_numbers[worked.index] =
         rowNumbersOf(worked.figures, worked.figures ? worked.total : std::nullopt);
-    std::string warnings = route::joined(*worked.warnings);
+    std::string warnings = duct::joined(*worked.warnings);
     if (!worked.sectionFailed.empty())
-        route::addJoined(warnings, worked.sectionFailed);
+        duct::addJoined(warnings, worked.sectionFailed);
     if (!worked.error.empty() || !warnings.empty())
         m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
 }

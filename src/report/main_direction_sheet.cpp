@@ -1,8 +1,8 @@
 #include "report/main_direction_sheet.h"
 
+#include "duct/row_figures_text.h"
 #include "report/sheet_writer.h"
-#include "route/output_failure.h"
-#include "route/row_figures_text.h"
+#include "table/output_failure.h"
 
 namespace velor::report {
 namespace {
@@ -13,17 +13,17 @@ void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last,
               const network::NetworkSummary& summary) {
     lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_LINE);
     if (!chart)
-        throw route::OutputFailure("не удалось добавить диаграмму книги .xlsx");
+        throw table::OutputFailure("не удалось добавить диаграмму книги .xlsx");
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     if (!series)
-        throw route::OutputFailure("не удалось добавить ряд диаграммы книги .xlsx");
+        throw table::OutputFailure("не удалось добавить ряд диаграммы книги .xlsx");
     chart_series_set_categories(series, sheetName, 1, 0, last, 0);
     chart_series_set_values(series, sheetName, 1, 1, last, 1);
     chart_series_set_name(series, "ΣΔP, Па");
     chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
     const std::string title = std::string("Потери давления по магистрали: ") +
                               (network::lossesWhole(summary) ? "" : "не менее ") +
-                              route::figureText(summary.mainLoss, route::pressurePlaces) + " Па";
+                              duct::figureText(summary.mainLoss, duct::pressurePlaces) + " Па";
     chart_title_set_name(chart, title.c_str());
     lxw_chart_font titleFont{};
     titleFont.size = 12;
@@ -49,13 +49,13 @@ void writeMainDirection(Workbook& book, CellStyles& styles, const network::Worke
     cells.heading(1, "ΣΔP, Па", heading);
     cells.fits(1, 11);
     const std::vector<std::size_t>& path = network.mainDirection;
-    lxw_format* figure = styles({.places = route::pressurePlaces});
+    lxw_format* figure = styles({.places = duct::pressurePlaces});
     for (const std::size_t index : path) {
         const network::Section& section = network.sections[index];
         cells.nextRow();
         cells.text(0, section.name, styles({}));
         cells.number(1,
-                     section.pathLoss ? route::shownFigure(*section.pathLoss, route::pressurePlaces)
+                     section.pathLoss ? duct::shownFigure(*section.pathLoss, duct::pressurePlaces)
                                       : noFigure,
                      figure);
     }

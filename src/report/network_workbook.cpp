@@ -1,5 +1,7 @@
 #include "report/network_workbook.h"
 
+#include "duct/row_figures_text.h"
+#include "duct/written_row.h"
 #include "network/network_output.h"
 #include "network/section_ducts.h"
 #include "network/system_name.h"
@@ -7,9 +9,7 @@
 #include "report/parameters_sheet.h"
 #include "report/row_sheet.h"
 #include "report/sheet_writer.h"
-#include "route/row_figures_text.h"
-#include "route/with_comma.h"
-#include "route/written_row.h"
+#include "text/with_comma.h"
 
 #include <iterator>
 
@@ -44,7 +44,7 @@ public:
     }
 
     void write(const network::WorkedNetwork& whole, const network::Section& section) {
-        const std::string warnings = route::joined(network::warningsOf(section));
+        const std::string warnings = duct::joined(network::warningsOf(section));
         const std::string& error = section.failed() ? section.error() : section.pathError();
         CellStyle look{.fill = !error.empty()      ? Fill::Error
                                : !warnings.empty() ? Fill::Warning
@@ -73,7 +73,7 @@ public:
                 const bool red = column.residual && *cell.figure > m_tolerance;
                 figure(place, shownOrNone(cell.figure, column.places), places, red);
             } else if (const std::optional<double> number =
-                           column.textMayBeNumber ? route::numberOf(cell.text) : std::nullopt) {
+                           column.textMayBeNumber ? text::numberOf(cell.text) : std::nullopt) {
                 figure(place, *number, asIs);
             } else if (!column.figureColumn || column.centered || !cell.text.empty()) {
                 text(place, cell.text, column.centered);

@@ -1,6 +1,6 @@
 #include "report/route_workbook.h"
 
-#include "route/written_row.h"
+#include "duct/written_row.h"
 
 #include <algorithm>
 
@@ -17,9 +17,9 @@ void RouteWorkbook::start(const route::RouteStart& start) {
     });
 }
 
-void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOutcome& outcome,
+void RouteWorkbook::row(std::span<const std::string> fields, const duct::RowOutcome& outcome,
                         const route::RunningTotal& total) {
-    const route::RowFigures* figures = outcome.figures ? &*outcome.figures : nullptr;
+    const duct::RowFigures* figures = outcome.figures ? &*outcome.figures : nullptr;
     RowPipe::Row& row = m_pipe->next();
     if (row.fields.size() < fields.size())
         row.fields.resize(fields.size());
@@ -30,7 +30,7 @@ void RouteWorkbook::row(std::span<const std::string> fields, const route::RowOut
     row.error = outcome.error;
     row.warnings.clear();
     for (const std::string& warning : outcome.warnings)
-        route::addJoined(row.warnings, warning);
+        duct::addJoined(row.warnings, warning);
 }
 
 void RouteWorkbook::finish(const route::RouteSummary& summary) {

@@ -24,7 +24,7 @@ public:
 
     bool keepsFigures() const override { return true; }
     void start(const route::RouteStart& start) override;
-    void row(std::span<const std::string> fields, const route::RowOutcome& outcome,
+    void row(std::span<const std::string> fields, const duct::RowOutcome& outcome,
              const route::RunningTotal& total) override;
     void finish(const route::RouteSummary& summary) override;
 

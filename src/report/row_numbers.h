@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/route_row.h"
-#include "route/row_figures_text.h"
+#include "duct/row.h"
+#include "duct/row_figures_text.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,7 @@ inline constexpr double noFigure = std::numeric_limits<double>::quiet_NaN();
 struct RowNumbers {
     static constexpr std::size_t coefficient = 1;
     static constexpr std::size_t firstMeasured = 2;
-    static constexpr std::size_t total = firstMeasured + std::size(route::measuredFigures);
+    static constexpr std::size_t total = firstMeasured + std::size(duct::measuredFigures);
     std::array<double, total + 1> figures = filled();
 
 private:
@@ -37,6 +37,6 @@ private:
 double shownOrNone(const std::optional<double>& value, int places);
 
 // figures: nothing for a row that failed.
-RowNumbers rowNumbersOf(const route::RowFigures* figures, std::optional<double> total);
+RowNumbers rowNumbersOf(const duct::RowFigures* figures, std::optional<double> total);
 
 } // namespace velor::report

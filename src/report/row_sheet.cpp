@@ -1,8 +1,8 @@
 #include "report/row_sheet.h"
 
+#include "duct/row_figures_text.h"
 #include "network/network_input.h"
-#include "route/row_figures_text.h"
-#include "route/with_comma.h"
+#include "text/with_comma.h"
 
 #include <algorithm>
 #include <array>
@@ -20,9 +20,9 @@ constexpr std::string_view numberColumns[] = {"flow",   "length",      "angle", 
 constexpr std::array<int, std::size(RowNumbers().figures)> figurePlaces = [] {
     std::array<int, std::size(RowNumbers().figures)> places{};
     places[0] = places[RowNumbers::coefficient] = asIs;
-    for (std::size_t at = 0; at < std::size(route::measuredFigures); ++at)
-        places[RowNumbers::firstMeasured + at] = route::measuredFigures[at].places;
-    places[RowNumbers::total] = route::totalPlaces;
+    for (std::size_t at = 0; at < std::size(duct::measuredFigures); ++at)
+        places[RowNumbers::firstMeasured + at] = duct::measuredFigures[at].places;
+    places[RowNumbers::total] = duct::totalPlaces;
     return places;
 }();
 
@@ -36,12 +36,12 @@ constexpr lxw_col_t warningColumn = totalColumn + 2;
 } // namespace
 
 RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
-                   std::span<const std::string> header, const route::ColumnPlaces& columns,
+                   std::span<const std::string> header, const duct::ColumnPlaces& columns,
                    std::size_t rows)
     : m_styles(styles), m_cells(book.addSheet(name)), m_width(columns.width),
       m_numberColumn(columns.width, false) {
     for (const std::string_view column : numberColumns) {
-        const std::size_t place = columns.place[*route::inputColumnNamed(column)];
+        const std::size_t place = columns.place[*duct::inputColumnNamed(column)];
         if (place < m_width)
             m_numberColumn[place] = true;
     }
@@ -72,7 +72,7 @@ void RowSheet::readInputNumbers(std::span<const std::string> fields,
     numbers.assign(m_width, noFigure);
     for (std::size_t place = 0; place < m_width && place < fields.size(); ++place) {
         if (m_numberColumn[place])
-            numbers[place] = route::numberOf(fields[place]).value_or(noFigure);
+            numbers[place] = text::numberOf(fields[place]).value_or(noFigure);
     }
 }
 
@@ -96,7 +96,7 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
                        looks.figures[figure]);
     m_cells.text(computed + errorColumn, error, looks.text);
     m_cells.text(computed + warningColumn, warnings, looks.text);
-    const std::span<const std::string> given = route::withoutTrailingEmpty(fields);
+    const std::span<const std::string> given = duct::withoutTrailingEmpty(fields);
     for (std::size_t place = m_width; place < given.size(); ++place)
         m_cells.text(computed + warningColumn + static_cast<lxw_col_t>(place - m_width + 1),
                      given[place], looks.text);
@@ -109,8 +109,8 @@ void RowSheet::totals(const route::RouteSummary& summary) {
         (label += ' ') += route::totalWithout;
     m_cells.text(0, label, m_styles({.bold = true}));
     const auto computed = static_cast<lxw_col_t>(m_width);
-    m_cells.number(computed + totalColumn, route::shownFigure(summary.total, route::pressurePlaces),
-                   m_styles({.places = route::pressurePlaces, .bold = true}));
+    m_cells.number(computed + totalColumn, duct::shownFigure(summary.total, duct::pressurePlaces),
+                   m_styles({.places = duct::pressurePlaces, .bold = true}));
     if (summary.notCounted > 0)
         m_cells.number(computed + lossColumn, static_cast<double>(summary.notCounted),
                        m_styles({.bold = true, .numberFormat = "\"без потерь: \"0"}));

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "duct/columns.h"
+#include "duct/row.h"
+#include "duct/row_figures_text.h"
+#include "duct/row_outcome.h"
 #include "report/cell_styles.h"
 #include "report/row_numbers.h"
 #include "report/sheet_writer.h"
 #include "report/workbook.h"
-#include "route/route_columns.h"
 #include "route/route_output.h"
-#include "route/route_row.h"
-#include "route/row_figures_text.h"
-#include "route/row_outcome.h"
 
 #include <array>
 #include <optional>
@@ -29,13 +29,13 @@ namespace velor::report {
 inline constexpr std::string_view computedHeadings[] = {
     "Расход L, м³/ч", "К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ",
     "R, Па/м",        "Z, Па",    "Σ ΔP, Па",        "Ошибка", "Предупреждение"};
-static_assert(std::size(computedHeadings) == std::size(route::computedColumns) + 1);
+static_assert(std::size(computedHeadings) == std::size(duct::computedColumns) + 1);
 
 class RowSheet {
 public:
     // rows: how many rows will be written, for the filter over them.
     RowSheet(Workbook& book, CellStyles& styles, const char* name,
-             std::span<const std::string> header, const route::ColumnPlaces& columns,
+             std::span<const std::string> header, const duct::ColumnPlaces& columns,
              std::size_t rows);
 
     // The numbers of the row's input columns that hold numbers, NaN for any

@@ -1,6 +1,6 @@
 #include "report/sheet_writer.h"
 
-#include "route/output_failure.h"
+#include "table/output_failure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace velor::report {
 void SheetWriter::nextRow(bool filled) {
     m_filled = filled;
     if (m_row + 1 >= sheetRows)
-        throw route::OutputFailure("строк больше, чем вмещает лист .xlsx");
+        throw table::OutputFailure("строк больше, чем вмещает лист .xlsx");
     ++m_row;
 }
 

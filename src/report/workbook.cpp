@@ -1,8 +1,8 @@
 #include "report/workbook.h"
 
-#include "route/output_failure.h"
-#include "route/temporary_files.h"
-#include "route/text_encoding.h"
+#include "system/temporary_files.h"
+#include "table/output_failure.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,10 +24,10 @@ constexpr bool xmlCarries(char32_t code) {
 
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR)
-        throw route::OutputFailure(lxw_strerror(error));
+        throw table::OutputFailure(lxw_strerror(error));
 }
 
-Workbook::Workbook(const std::string& path) : m_temporaryDirectory(route::temporaryDirectory()) {
+Workbook::Workbook(const std::string& path) : m_temporaryDirectory(system::temporaryDirectory()) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a large route's sheet may pass 4 GB unpacked
@@ -36,7 +36,7 @@ Workbook::Workbook(const std::string& path) : m_temporaryDirectory(route::tempor
     options.tmpdir = const_cast<char*>(m_temporaryDirectory.c_str());
     m_book = workbook_new_opt(path.c_str(), &options);
     if (!m_book)
-        throw route::OutputFailure("не удалось начать книгу .xlsx");
+        throw table::OutputFailure("не удалось начать книгу .xlsx");
 }
 
 Workbook::~Workbook() {
@@ -47,7 +47,7 @@ Workbook::~Workbook() {
 lxw_worksheet* Workbook::addSheet(const char* name) {
     lxw_worksheet* sheet = workbook_add_worksheet(m_book, name);
     if (!sheet)
-        throw route::OutputFailure("не удалось добавить лист книги .xlsx");
+        throw table::OutputFailure("не удалось добавить лист книги .xlsx");
     m_sheets.push_back(sheet);
     return sheet;
 }
@@ -55,7 +55,7 @@ lxw_worksheet* Workbook::addSheet(const char* name) {
 lxw_format* Workbook::addFormat() {
     lxw_format* format = workbook_add_format(m_book);
     if (!format)
-        throw route::OutputFailure("не удалось добавить формат книги .xlsx");
+        throw table::OutputFailure("не удалось добавить формат книги .xlsx");
     return format;
 }
 
@@ -78,10 +78,10 @@ void Workbook::checkSpooledRows() const {
         const bool flushed = std::fflush(spool) == 0;
         if (!flushed || std::ferror(spool)) {
             std::string reason = "не удалось записать строки книги во временный файл в " +
-                                 route::temporaryDirectory();
+                                 system::temporaryDirectory();
             if (!flushed)
                 reason = reason + ": " + std::strerror(errno);
-            throw route::OutputFailure(reason);
+            throw table::OutputFailure(reason);
         }
     }
 }
@@ -97,7 +97,7 @@ void Workbook::close() {
                            error == LXW_ERROR_CREATING_TMPFILE ||
                            error == LXW_ERROR_ZIP_FILE_OPERATION;
     if (error != LXW_NO_ERROR && withFiles && systemError != 0)
-        throw route::OutputFailure(std::string(lxw_strerror(error)) + " (" +
+        throw table::OutputFailure(std::string(lxw_strerror(error)) + " (" +
                                    std::strerror(systemError) + ")");
     check(error);
 }
@@ -109,8 +109,7 @@ std::string cellText(std::string_view text) {
     std::size_t characters = 0;
     std::size_t at = 0;
     while (at < text.size() && characters < cellCharacters) {
-        const std::optional<route::Utf8Character> character =
-            route::utf8CharacterAt(text.substr(at));
+        const std::optional<text::Utf8Character> character = text::utf8CharacterAt(text.substr(at));
         const std::size_t length = character ? character->length : 1;
         if (character && xmlCarries(character->code))
             cell.append(text.substr(at, length));

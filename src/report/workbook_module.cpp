@@ -2,8 +2,8 @@
 
 #include "report/network_workbook.h"
 #include "report/route_workbook.h"
-#include "route/output_failure.h"
 #include "route/route_run.h"
+#include "table/output_failure.h"
 
 #include <exception>
 #include <new>
@@ -26,18 +26,18 @@ std::string reasonOf(std::exception_ptr failure) {
 
 route::RouteSummary writeRoute(std::FILE* in, const std::string& path,
                                const std::vector<Parameter>& parameters, std::size_t rows,
-                               const route::Settings& settings, route::TextEncoding encoding,
-                               route::DiagnosticSink& sink) {
+                               const duct::Settings& settings, text::TextEncoding encoding,
+                               table::DiagnosticSink& sink) {
     std::string failure;
     try {
         RouteWorkbook workbook(path, parameters, rows);
         return route::runRoute(in, workbook, sink, settings, encoding);
-    } catch (const route::OutputFailure& written) {
+    } catch (const table::OutputFailure& written) {
         failure = written.what();
     } catch (...) {
         failure = reasonOf(std::current_exception());
     }
-    sink.report({0, route::Diagnostic::Kind::WriteFailed, failure});
+    sink.report({0, table::Diagnostic::Kind::WriteFailed, failure});
     return {};
 }
 

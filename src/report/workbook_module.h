@@ -1,12 +1,12 @@
 #pragma once
 
+#include "duct/row.h"
 #include "network/network_run.h"
 #include "report/kept_row_numbers.h"
 #include "report/parameter.h"
-#include "route/diagnostics.h"
 #include "route/route_output.h"
-#include "route/route_row.h"
-#include "route/text_encoding.h"
+#include "table/diagnostics.h"
+#include "text/text_encoding.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -30,8 +30,8 @@ struct WorkbookWriters {
     // Every failure told to sink, the summary then not finished.
     route::RouteSummary (*route)(std::FILE* in, const std::string& path,
                                  const std::vector<Parameter>& parameters, std::size_t rows,
-                                 const route::Settings& settings, route::TextEncoding encoding,
-                                 route::DiagnosticSink& sink);
+                                 const duct::Settings& settings, text::TextEncoding encoding,
+                                 table::DiagnosticSink& sink);
     // The worked network as a workbook written to path; tolerance: %, the
     // residual above which a branch is shown red. Empty when written, else
     // the reason it was not.

@@ -1,6 +1,6 @@
 #include "route/csv_route_output.h"
 
-#include "route/written_row.h"
+#include "duct/written_row.h"
 
 namespace velor::route {
 
@@ -9,18 +9,18 @@ void CsvRouteOutput::start(const RouteStart& start) {
     m_lineEnd = start.lineEnd;
     std::string& header = m_writer.buffer();
     if (start.byteOrderMark)
-        header += byteOrderMark;
-    appendHeader(header, start.names, m_context->format);
+        header += text::byteOrderMark;
+    duct::appendHeader(header, start.names, m_context->format);
     header += m_lineEnd;
     m_writer.rowDone();
 }
 
-void CsvRouteOutput::row(std::span<const std::string> fields, const RowOutcome& outcome,
+void CsvRouteOutput::row(std::span<const std::string> fields, const duct::RowOutcome& outcome,
                          const RunningTotal& total) {
     std::string& out = m_writer.buffer();
     out += outcome.written;
-    appendRowEnd(out, total.shown, outcome.error, outcome.warnings, fields,
-                 m_context->columns.width, m_context->format);
+    duct::appendRowEnd(out, total.shown, outcome.error, outcome.warnings, fields,
+                       m_context->columns.width, m_context->format);
     out += m_lineEnd;
     m_writer.rowDone();
 }

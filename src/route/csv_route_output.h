@@ -1,7 +1,7 @@
 #pragma once
 
 #include "route/route_output.h"
-#include "route/route_writer.h"
+#include "table/writer.h"
 
 #include <cstdio>
 #include <optional>
@@ -16,15 +16,15 @@ public:
     explicit CsvRouteOutput(std::FILE* out) : m_writer(out) {}
 
     bool keepsFigures() const override { return false; }
-    void encodeAs(TextEncoding encoding) override { m_writer.encodeAs(encoding); }
+    void encodeAs(text::TextEncoding encoding) override { m_writer.encodeAs(encoding); }
     void start(const RouteStart& start) override;
-    void row(std::span<const std::string> fields, const RowOutcome& outcome,
+    void row(std::span<const std::string> fields, const duct::RowOutcome& outcome,
              const RunningTotal& total) override;
     void finish(const RouteSummary&) override { m_writer.flush(); }
 
 private:
-    RouteWriter m_writer;
-    const RowContext* m_context = nullptr;
+    table::Writer m_writer;
+    const duct::RowContext* m_context = nullptr;
     std::string m_lineEnd;
 };
 

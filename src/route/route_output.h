@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/row_outcome.h"
-#include "route/text_encoding.h"
+#include "duct/row_outcome.h"
+#include "text/text_encoding.h"
 
 #include <optional>
 #include <span>
@@ -36,7 +36,7 @@ inline constexpr std::string_view totalWithout = "без строк с ошиб�
 // What is known of the file once its header is read.
 struct RouteStart {
     std::span<const std::string> names; // the header as the file gave it
-    const RowContext& context;
+    const duct::RowContext& context;
     bool byteOrderMark = false;
     std::string_view lineEnd;
 };
@@ -54,9 +54,9 @@ public:
     // rather than as CSV text (RowOutcome::written).
     virtual bool keepsFigures() const = 0;
     // The input's encoding (Unknown for ASCII alone), told before start().
-    virtual void encodeAs(TextEncoding) {}
+    virtual void encodeAs(text::TextEncoding) {}
     virtual void start(const RouteStart& start) = 0;
-    virtual void row(std::span<const std::string> fields, const RowOutcome& outcome,
+    virtual void row(std::span<const std::string> fields, const duct::RowOutcome& outcome,
                      const RunningTotal& total) = 0;
     // After the last row.
     virtual void finish(const RouteSummary& summary) = 0;

@@ -1,17 +1,17 @@
 #include "route/route_run.h"
 
+#include "duct/carry_down.h"
+#include "duct/header_columns.h"
+#include "duct/written_row.h"
 #include "lookup/checked_arithmetic.h"
 #include "lookup/failures.h"
-#include "route/carry_down.h"
 #include "route/csv_route_output.h"
-#include "route/file_feed.h"
-#include "route/header_columns.h"
-#include "route/output_failure.h"
-#include "route/read_ahead.h"
-#include "route/route_reader.h"
 #include "route/row_batches.h"
-#include "route/text_encoding.h"
-#include "route/written_row.h"
+#include "table/file_feed.h"
+#include "table/output_failure.h"
+#include "table/read_ahead.h"
+#include "table/reader.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,9 +25,9 @@ namespace {
 // that a batch takes little memory.
 constexpr std::size_t rowsPerBatch = 1024;
 
-class RouteRun : public RouteReader::Rows {
+class RouteRun : public table::Reader::Rows {
 public:
-    RouteRun(RouteOutput& out, DiagnosticSink& sink, const Settings& settings)
+    RouteRun(RouteOutput& out, table::DiagnosticSink& sink, const duct::Settings& settings)
         : m_out(out), m_sink(sink), m_settings(settings) {}
 
     std::string& nextField() override {
@@ -61,7 +61,7 @@ public:
     // A plain line's fields go into the batch in one go.
     void wholeRow(long line, std::span<const std::string_view> fields) override {
         if (!m_header.read || m_unusable) {
-            RouteReader::Rows::wholeRow(line, fields);
+            table::Reader::Rows::wholeRow(line, fields);
             return;
         }
         m_worker->filling().addFields(fields);
@@ -69,7 +69,7 @@ public:
     }
 
     // The reader, asked for the delimiter once the header is read.
-    void readBy(const RouteReader& reader) { m_reader = &reader; }
+    void readBy(const table::Reader& reader) { m_reader = &reader; }
 
     RouteSummary finish() {
         if (!m_unusable && !m_context)
@@ -84,18 +84,19 @@ public:
 
     void unusable(std::string message) {
         m_unusable = true;
-        m_sink.report({0, Diagnostic::Kind::Unusable, std::move(message)});
+        m_sink.report({0, table::Diagnostic::Kind::Unusable, std::move(message)});
     }
 
 private:
     void readHeader(long line) {
-        const std::optional<ColumnPlaces> columns = placeColumns(m_header.names, line, m_sink);
+        const std::optional<duct::ColumnPlaces> columns =
+            duct::placeColumns(m_header.names, line, m_sink);
         if (!columns) {
             m_unusable = true;
             return;
         }
-        m_context.emplace(RowContext{*columns, CsvFormat(m_reader->delimiter()), m_settings,
-                                     m_out.keepsFigures()});
+        m_context.emplace(duct::RowContext{*columns, table::CsvFormat(m_reader->delimiter()),
+                                           m_settings, m_out.keepsFigures()});
         m_worker.emplace(*m_context);
         m_out.start(
             {m_header.names, *m_context, m_reader->hasByteOrderMark(), m_reader->lineEnd()});
@@ -105,17 +106,18 @@ private:
     void carryDown(RowBatch& batch) {
         const RowBatch::Row& row = batch.row(batch.size() - 1);
         const std::span<const std::string> fields = batch.fieldsOf(row);
-        const ColumnPlaces& columns = m_context->columns;
-        m_carry.next(
-            columns.of(fields, inputColumnAt("element")), columns.of(fields, inputColumnAt("flow")),
-            columns.of(fields, inputColumnAt("size")), columns.of(fields, inputColumnAt("size2")),
-            batch.carriedFlow(row), batch.carriedSize(row));
+        const duct::ColumnPlaces& columns = m_context->columns;
+        m_carry.next(columns.of(fields, duct::inputColumnAt("element")),
+                     columns.of(fields, duct::inputColumnAt("flow")),
+                     columns.of(fields, duct::inputColumnAt("size")),
+                     columns.of(fields, duct::inputColumnAt("size2")), batch.carriedFlow(row),
+                     batch.carriedSize(row));
     }
 
     void write(RowBatch& batch) {
         for (std::size_t index = 0; index < batch.size(); ++index) {
             const RowBatch::Row& row = batch.row(index);
-            RowOutcome& outcome = batch.outcome(index);
+            duct::RowOutcome& outcome = batch.outcome(index);
             std::optional<double> total;
             std::string shown;
             if (outcome.workedOut)
@@ -127,34 +129,34 @@ private:
 
     // The running total joins the rows, so it is worked out here, in order.
     std::optional<double> runningTotal(const RowBatch& batch, const RowBatch::Row& row,
-                                       RowOutcome& outcome, std::string& shown) {
+                                       duct::RowOutcome& outcome, std::string& shown) {
         try {
             const double sum = storedAsDouble(static_cast<long double>(m_summary.total) +
                                               outcome.loss.value_or(0));
-            shown = figureText(sum, pressurePlaces);
+            shown = duct::figureText(sum, duct::pressurePlaces);
             m_summary.total = sum;
             return sum;
         } catch (const Failure& failure) {
             outcome.workedOut = false;
-            outcome.error = failureText(failure);
+            outcome.error = duct::failureText(failure);
             outcome.warnings.clear();
             outcome.figures.reset();
             outcome.written.clear();
-            appendWritten(outcome.written, batch.fieldsOf(row), m_context->columns.width, nullptr,
-                          m_context->format);
+            duct::appendWritten(outcome.written, batch.fieldsOf(row), m_context->columns.width,
+                                nullptr, m_context->format);
             return {};
         }
     }
 
-    void tell(long line, const RowOutcome& outcome) {
+    void tell(long line, const duct::RowOutcome& outcome) {
         ++m_summary.rows;
         for (const std::string& warning : outcome.warnings)
-            m_sink.report({line, Diagnostic::Kind::Warning, warning});
+            m_sink.report({line, table::Diagnostic::Kind::Warning, warning});
         if (!outcome.warnings.empty())
             ++m_summary.warned;
         if (!outcome.workedOut) {
             ++m_summary.failed;
-            m_sink.report({line, Diagnostic::Kind::RowFailed, outcome.error});
+            m_sink.report({line, table::Diagnostic::Kind::RowFailed, outcome.error});
         } else if (!outcome.loss) {
             ++m_summary.notCounted;
         }
@@ -167,34 +169,34 @@ private:
     };
 
     RouteOutput& m_out;
-    DiagnosticSink& m_sink;
-    Settings m_settings;
-    const RouteReader* m_reader = nullptr;
+    table::DiagnosticSink& m_sink;
+    duct::Settings m_settings;
+    const table::Reader* m_reader = nullptr;
     Header m_header;
     std::string m_ignored; // the fields of a file that cannot be worked out
-    CarryDown m_carry;
+    duct::CarryDown m_carry;
     RouteSummary m_summary;
     bool m_unusable = false;
-    std::optional<RowContext> m_context; // known from the header on
-    std::optional<BatchWorker> m_worker; // works on m_context: goes first
+    std::optional<duct::RowContext> m_context; // known from the header on
+    std::optional<BatchWorker> m_worker;       // works on m_context: goes first
 };
 
 } // namespace
 
-RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
-                      TextEncoding encoding) {
+RouteSummary runRoute(std::FILE* in, std::FILE* out, table::DiagnosticSink& sink,
+                      const duct::Settings& settings, text::TextEncoding encoding) {
     CsvRouteOutput csv(out);
     return runRoute(in, csv, sink, settings, encoding);
 }
 
-RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
-                      const Settings& settings, TextEncoding encoding) {
+RouteSummary runRoute(std::FILE* in, RouteOutput& out, table::DiagnosticSink& sink,
+                      const duct::Settings& settings, text::TextEncoding encoding) {
     RouteRun run(out, sink, settings);
     try {
-        RouteReader reader(run);
+        table::Reader reader(run);
         run.readBy(reader);
-        ReadAhead ahead(in);
-        if (encoding == TextEncoding::Unknown) {
+        table::ReadAhead ahead(in);
+        if (encoding == text::TextEncoding::Unknown) {
             if (!ahead.tellEncoding()) {
                 run.unusable(ahead.failure());
                 return {};
@@ -202,14 +204,14 @@ RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
             encoding = ahead.encoding();
         }
         out.encodeAs(encoding);
-        FileDecoding decoding(encoding);
-        if (!feedFile(ahead, decoding, reader)) {
+        table::FileDecoding decoding(encoding);
+        if (!table::feedFile(ahead, decoding, reader)) {
             run.unusable("не удалось прочитать файл");
             return {};
         }
         return run.finish();
-    } catch (const OutputFailure& failure) {
-        sink.report({0, Diagnostic::Kind::WriteFailed, failure.what()});
+    } catch (const table::OutputFailure& failure) {
+        sink.report({0, table::Diagnostic::Kind::WriteFailed, failure.what()});
         return {};
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "route/diagnostics.h"
+#include "duct/row.h"
 #include "route/route_output.h"
-#include "route/route_row.h"
-#include "route/text_encoding.h"
+#include "table/diagnostics.h"
+#include "text/text_encoding.h"
 
 #include <cstdio>
 
@@ -18,11 +18,13 @@ namespace velor::route {
 // Russian Excel saves CSV. encoding: the input's, or Unknown to tell it from
 // the file (a file that is not UTF-8 is Windows-1251) before anything is
 // written, however far down its first bytes above ASCII are.
-RouteSummary runRoute(std::FILE* in, RouteOutput& out, DiagnosticSink& sink,
-                      const Settings& settings, TextEncoding encoding = TextEncoding::Unknown);
+RouteSummary runRoute(std::FILE* in, RouteOutput& out, table::DiagnosticSink& sink,
+                      const duct::Settings& settings,
+                      text::TextEncoding encoding = text::TextEncoding::Unknown);
 
 // The same written as CSV.
-RouteSummary runRoute(std::FILE* in, std::FILE* out, DiagnosticSink& sink, const Settings& settings,
-                      TextEncoding encoding = TextEncoding::Unknown);
+RouteSummary runRoute(std::FILE* in, std::FILE* out, table::DiagnosticSink& sink,
+                      const duct::Settings& settings,
+                      text::TextEncoding encoding = text::TextEncoding::Unknown);
 
 } // namespace velor::route

@@ -52,12 +52,12 @@ std::span<const std::string> RowBatch::fieldsOf(const Row& row) const {
     return std::span(m_fields).subspan(row.first, row.count);
 }
 
-RowInput RowBatch::inputOf(const Row& row) const {
+duct::RowInput RowBatch::inputOf(const Row& row) const {
     return {fieldsOf(row), m_fields[row.first + row.count], m_fields[row.first + row.count + 1],
             row.cut};
 }
 
-BatchWorker::BatchWorker(const RowContext& context) : m_context(context) {}
+BatchWorker::BatchWorker(const duct::RowContext& context) : m_context(context) {}
 
 BatchWorker::~BatchWorker() {
     {
@@ -127,7 +127,7 @@ void BatchWorker::finishStarted() {
 }
 
 void BatchWorker::workRow(RowBatch& batch, std::size_t index) const {
-    workOutRow(batch.inputOf(batch.row(index)), m_context, batch.outcome(index));
+    duct::workOutRow(batch.inputOf(batch.row(index)), m_context, batch.outcome(index));
 }
 
 void BatchWorker::helperLoop() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/row_outcome.h"
+#include "duct/row_outcome.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -44,15 +44,15 @@ public:
     // What the row takes from the rows above it: its flow and its section.
     std::string& carriedFlow(const Row& row) { return m_fields[row.first + row.count]; }
     std::string& carriedSize(const Row& row) { return m_fields[row.first + row.count + 1]; }
-    RowInput inputOf(const Row& row) const;
-    RowOutcome& outcome(std::size_t index) { return m_outcomes[index]; }
+    duct::RowInput inputOf(const Row& row) const;
+    duct::RowOutcome& outcome(std::size_t index) { return m_outcomes[index]; }
 
 private:
     std::vector<std::string> m_fields; // kept for their storage when cleared
     std::size_t m_fieldCount = 0;
     std::size_t m_rowStart = 0; // the first field of the row being added
     std::vector<Row> m_rows;
-    std::vector<RowOutcome> m_outcomes;
+    std::vector<duct::RowOutcome> m_outcomes;
 };
 
 // Owns the batches and the helper thread that works on them; the helper is
@@ -62,7 +62,7 @@ class BatchWorker {
 public:
     using Write = std::function<void(RowBatch&)>;
 
-    explicit BatchWorker(const RowContext& context);
+    explicit BatchWorker(const duct::RowContext& context);
     ~BatchWorker();
     BatchWorker(const BatchWorker&) = delete;
     BatchWorker& operator=(const BatchWorker&) = delete;
@@ -82,7 +82,7 @@ private:
     void workRows(RowBatch& batch);
     void workRow(RowBatch& batch, std::size_t index) const;
 
-    const RowContext& m_context;
+    const duct::RowContext& m_context;
     RowBatch m_batches[2];
     RowBatch* m_filling = &m_batches[0];
     RowBatch* m_computing = nullptr;

@@ -208,7 +208,7 @@ TEST_P(FanPressure, AboveAnyFansIsWarnedOfAsUnitsMistaken) {
     network::NetworkSummary summary;
     summary.mainDirection = {"1"};
     summary.mainLoss = GetParam().pressure;
-    const std::optional<route::Diagnostic> warning = network::fanPressureWarning(summary);
+    const std::optional<table::Diagnostic> warning = network::fanPressureWarning(summary);
     EXPECT_EQ(printed([&](DiagnosticPrinter& printer) {
                   if (warning)
                       printer.report(*warning);

@@ -24,9 +24,9 @@ const std::vector<std::string> header = {"section", "parent", "element", "flow",
                                          "length",  "angle",  "zeta",    "dp",   "vmax"};
 enum Column { SectionColumn, ParentColumn, ElementColumn, FlowColumn, SizeColumn, LengthColumn };
 
-class Told : public route::DiagnosticSink {
+class Told : public table::DiagnosticSink {
 public:
-    void report(const route::Diagnostic& diagnostic) override {
+    void report(const table::Diagnostic& diagnostic) override {
         texts.push_back(std::to_string(diagnostic.line) + " " +
                         std::to_string(static_cast<int>(diagnostic.kind)) + " " + diagnostic.text);
     }

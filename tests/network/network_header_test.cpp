@@ -12,15 +12,15 @@
 namespace velor::network {
 namespace {
 
-class Gathered : public route::DiagnosticSink {
+class Gathered : public table::DiagnosticSink {
 public:
-    void report(const route::Diagnostic& diagnostic) override { said.push_back(diagnostic); }
-    std::vector<route::Diagnostic> said;
+    void report(const table::Diagnostic& diagnostic) override { said.push_back(diagnostic); }
+    std::vector<table::Diagnostic> said;
 };
 
 // The file's input with its columns placed; nothing when it cannot be worked from.
 const NetworkInput* read(std::optional<Model>& model, const std::string& file, Gathered& sink) {
-    model = Model::read(file, sink, route::TextEncoding::Unknown);
+    model = Model::read(file, sink, text::TextEncoding::Unknown);
     return model && model->compute(sink) ? &model->input() : nullptr;
 }
 
@@ -34,11 +34,11 @@ TEST(NetworkHeader, TheClassicTablesHeadingsNameTheColumns) {
              sink);
     ASSERT_TRUE(input);
     EXPECT_TRUE(sink.said.empty());
-    EXPECT_EQ(input->text(0, route::inputColumnAt("section")), "1");
-    EXPECT_EQ(input->text(0, route::inputColumnAt("flow")), "1000");
-    EXPECT_EQ(input->text(0, route::inputColumnAt("size")), "200");
-    EXPECT_EQ(input->text(0, route::inputColumnAt("length")), "5");
-    EXPECT_EQ(input->columns.writtenName(route::inputColumnAt("flow")), "L, м³/ч");
+    EXPECT_EQ(input->text(0, duct::inputColumnAt("section")), "1");
+    EXPECT_EQ(input->text(0, duct::inputColumnAt("flow")), "1000");
+    EXPECT_EQ(input->text(0, duct::inputColumnAt("size")), "200");
+    EXPECT_EQ(input->text(0, duct::inputColumnAt("length")), "5");
+    EXPECT_EQ(input->columns.writtenName(duct::inputColumnAt("flow")), "L, м³/ч");
     EXPECT_EQ(input->header[3], "L, м³/ч");
 }
 
@@ -47,7 +47,7 @@ TEST(NetworkHeader, WithoutASectionColumnTheColumnsFoundAreNamed) {
     std::optional<Model> model;
     EXPECT_FALSE(read(model, "№;Элемент;Расход, м3/ч;;\n1;duct;1000;;\n", sink));
     ASSERT_EQ(sink.said.size(), 1u);
-    EXPECT_EQ(sink.said[0].kind, route::Diagnostic::Kind::Unusable);
+    EXPECT_EQ(sink.said[0].kind, table::Diagnostic::Kind::Unusable);
     EXPECT_EQ(sink.said[0].text, "в заголовке нет столбца section (участок): найдены столбцы «№», "
                                  "«Элемент», «Расход, м3/ч»");
 }

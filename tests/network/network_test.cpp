@@ -19,9 +19,9 @@
 namespace velor::network {
 namespace {
 
-class Gathered : public route::DiagnosticSink {
+class Gathered : public table::DiagnosticSink {
 public:
-    void report(const route::Diagnostic& diagnostic) override { texts.push_back(diagnostic.text); }
+    void report(const table::Diagnostic& diagnostic) override { texts.push_back(diagnostic.text); }
     std::vector<std::string> texts;
 
     bool said(const std::string& part) const {
@@ -69,7 +69,7 @@ Ran run(std::string file, System system = System::Supply) {
     NetworkSettings settings;
     settings.system = system;
     if (std::optional<Model> model =
-            Model::read(file, ran.diagnostics, route::TextEncoding::Unknown, settings)) {
+            Model::read(file, ran.diagnostics, text::TextEncoding::Unknown, settings)) {
         ran.model = std::make_unique<Model>(std::move(*model));
         ran.network = ran.model->compute(ran.diagnostics, &ran.rows);
     }

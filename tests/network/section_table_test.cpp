@@ -12,14 +12,14 @@
 namespace velor::network {
 namespace {
 
-class Unheard : public route::DiagnosticSink {
+class Unheard : public table::DiagnosticSink {
 public:
-    void report(const route::Diagnostic&) override {}
+    void report(const table::Diagnostic&) override {}
 };
 
 std::string sectionTableOf(std::string file) {
     Unheard unheard;
-    std::optional<Model> model = Model::read(file, unheard, route::TextEncoding::Unknown);
+    std::optional<Model> model = Model::read(file, unheard, text::TextEncoding::Unknown);
     const WorkedNetwork* network = model ? model->compute(unheard) : nullptr;
     if (!network)
         return {};

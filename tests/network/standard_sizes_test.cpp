@@ -147,7 +147,7 @@ TEST(SizeList, ReadsAFileAsEditorsSaveIt) {
                          "   # прямоугольные\r\n400x200\r\n500×300");
     EXPECT_EQ(textsOf(series, round), (std::vector<std::string>{"160", "250"}));
     EXPECT_EQ(textsOf(series, rectangular), (std::vector<std::string>{"400x200", "500×300"}));
-    const route::DuctSize& last = series.of(rectangular).back().size;
+    const duct::DuctSize& last = series.of(rectangular).back().size;
     EXPECT_DOUBLE_EQ(last.a, 0.5);
     EXPECT_DOUBLE_EQ(last.b, 0.3);
 }

@@ -1,6 +1,6 @@
 #include "cli/workbook_output.h"
 #include "report/workbook.h"
-#include "route/row_count.h"
+#include "table/row_count.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ std::optional<std::size_t> rowsOf(const std::string& text, std::FILE* copy = nul
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::tmpfile(), std::fclose);
     std::fwrite(text.data(), 1, text.size(), in.get());
     std::rewind(in.get());
-    return route::countRows(in.get(), route::TextEncoding::Unknown, copy);
+    return table::countRows(in.get(), text::TextEncoding::Unknown, copy);
 }
 
 TEST(CountRows, CountsTheRowsAWorkbookWillHold) {

@@ -1,7 +1,7 @@
 #include "route/route_run.h"
-#include "route/text_encoding.h"
 #include "support/case_name.h"
 #include "support/route_run_over.h"
+#include "text/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +227,7 @@ TEST(RouteEncoding, ToldBeforeAnythingIsWritten) {
     const RouteRunOver inUtf8 = runRouteOver(routeWithANoteFarDown("решётка"));
     ASSERT_NE(inUtf8.out.find("участок длиннее 100 м"), std::string::npos);
     std::string expected;
-    appendCp1251FromUtf8(expected, inUtf8.out);
+    text::appendCp1251FromUtf8(expected, inUtf8.out);
     const std::string file = routeWithANoteFarDown("\xF0\xE5\xF8\xB8\xF2\xEA\xE0");
     ASSERT_GT(file.find('\xF0'), std::size_t{1} << 16);
     EXPECT_EQ(runRouteOver(file).out, expected);
@@ -235,7 +235,7 @@ TEST(RouteEncoding, ToldBeforeAnythingIsWritten) {
 }
 
 TEST(RouteSettings, TakeTheAirAndTheWalls) {
-    Settings settings;
+    duct::Settings settings;
     settings.air.density = 1.0;
     settings.roughness = 1;
     const RouteRunOver ran = runRouteOver("element;flow;size;length\nduct;1200;200;5\n", settings);

@@ -18,7 +18,7 @@ struct RouteRunOver {
 };
 
 // A route run from a stream: a file, or a pipe, which cannot be read again.
-inline RouteRunOver runRouteFrom(std::FILE* in, const velor::route::Settings& settings = {}) {
+inline RouteRunOver runRouteFrom(std::FILE* in, const velor::duct::Settings& settings = {}) {
     char* outText = nullptr;
     std::size_t outSize = 0;
     char* messageText = nullptr;
@@ -36,7 +36,7 @@ inline RouteRunOver runRouteFrom(std::FILE* in, const velor::route::Settings& se
     return ran;
 }
 
-inline RouteRunOver runRouteOver(std::string file, const velor::route::Settings& settings = {}) {
+inline RouteRunOver runRouteOver(std::string file, const velor::duct::Settings& settings = {}) {
     // An empty file is no stream to fmemopen: an empty temporary file stands in.
     std::FILE* in = file.empty() ? std::tmpfile() : fmemopen(file.data(), file.size(), "r");
     RouteRunOver ran = runRouteFrom(in, settings);

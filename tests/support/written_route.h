@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/route_reader.h"
+#include "table/reader.h"
 
 #include <map>
 #include <string>
@@ -8,10 +8,10 @@
 
 // A route's output read back the way routes are read: each row's fields by
 // the header's names.
-class WrittenRoute : public velor::route::RouteReader::Rows {
+class WrittenRoute : public velor::table::Reader::Rows {
 public:
     explicit WrittenRoute(const std::string& written) {
-        velor::route::RouteReader reader(*this);
+        velor::table::Reader reader(*this);
         reader.feed(written);
         reader.finish();
     }

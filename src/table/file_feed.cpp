@@ -1,0 +1,39 @@
+#include "table/file_feed.h"
+
+#include <vector>
+
+namespace velor::table {
+namespace {
+
+bool feedFrom(ReadAhead& in, FileDecoding& decoding, Reader& reader,
+              const std::function<void(text::TextEncoding)>& encodingKnown) {
+    std::vector<char> chunk(1 << 16);
+    while (const std::size_t read = in.read(chunk)) {
+        const std::string_view text = decoding.decode({chunk.data(), read});
+        if (encodingKnown)
+            encodingKnown(decoding.encoding());
+        reader.feed(text);
+    }
+    if (in.failed())
+        return false;
+    const std::string_view rest = decoding.finish();
+    if (encodingKnown)
+        encodingKnown(decoding.encoding());
+    reader.feed(rest);
+    reader.finish();
+    return true;
+}
+
+} // namespace
+
+bool feedFile(std::FILE* in, FileDecoding& decoding, Reader& reader,
+              const std::function<void(text::TextEncoding)>& encodingKnown) {
+    ReadAhead notAhead(in); // read as it stands
+    return feedFrom(notAhead, decoding, reader, encodingKnown);
+}
+
+bool feedFile(ReadAhead& in, FileDecoding& decoding, Reader& reader) {
+    return feedFrom(in, decoding, reader, {});
+}
+
+} // namespace velor::table
