@@ -88,8 +88,10 @@ private:
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
-        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, {}};
-        air.flowRead = text::numberOf(air.flow);
+        // The flow is taken as the number worked out; its text is for the
+        // rows' messages.
+        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {},
+                       section.flow};
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, duct::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,
@@ -185,7 +187,7 @@ private:
     struct SectionAir {
         std::string flow;
         std::string_view temperature;
-        std::optional<double> flowRead; // flow read once for all the section's rows
+        std::optional<double> flowRead; // the section's flow, for its rows without their own
     };
 
     // Its rows' diagnostics and warnings, and each row to the listener.
