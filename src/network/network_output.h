@@ -16,7 +16,7 @@
 // A network's results as CSV, in the input's delimiter, decimal separator,
 // line ends and encoding: the table of sections under the classic headings of
 // the aerodynamic calculation, and every row with the route's computed columns.
-// Throws route::OutputFailure at the first write that fails.
+// Throws table::OutputFailure at the first write that fails.
 
 namespace velor::network {
 

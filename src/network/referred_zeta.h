@@ -26,7 +26,7 @@ public:
                  const std::vector<bool>& failedBefore);
 
     // The section a row's ζ is referred to, its dynamic pressure known.
-    // Throws route::RowError for a row that is no `other` or a name of no
+    // Throws duct::RowError for a row that is no `other` or a name of no
     // section, FailureFollows for a section named that failed.
     const Section& sectionNamed(std::string_view named, std::optional<duct::Element> element) const;
 

@@ -23,7 +23,7 @@ public:
     TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
             const NetworkSettings& settings, const std::vector<bool>& failedBefore);
 
-    // Made before any section's rows are worked out. Throws route::RowError
+    // Made before any section's rows are worked out. Throws duct::RowError
     // for a tee that cannot stand where it does.
     duct::RowFigures workOut(const Section& section, std::size_t row, duct::Element tee,
                              std::vector<std::string>& warnings) const;

@@ -15,7 +15,7 @@
 
 namespace velor::report {
 
-// Written to path; throws route::OutputFailure. tolerance: %, the residual
+// Written to path; throws table::OutputFailure. tolerance: %, the residual
 // above which a branch is shown red.
 void writeNetworkWorkbook(const std::string& path, const network::WorkedNetwork& network,
                           const KeptRowNumbers& rows, double tolerance,

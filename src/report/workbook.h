@@ -14,7 +14,7 @@
 // sheet of a million rows takes little memory). The file itself is written
 // only by close(): a workbook dropped before writes nothing (a file staged
 // beside its place is the caller's to put there). Any failure throws
-// route::OutputFailure with the reason.
+// table::OutputFailure with the reason.
 
 namespace velor::report {
 
@@ -44,7 +44,7 @@ private:
     std::vector<lxw_worksheet*> m_sheets;
 };
 
-// Throws route::OutputFailure for anything but success.
+// Throws table::OutputFailure for anything but success.
 void check(lxw_error error);
 
 // A text as a cell may hold it: characters XML cannot carry shown as "?",
