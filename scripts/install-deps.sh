@@ -25,7 +25,7 @@ test)
         libgtest-dev libbenchmark-dev
         clang libclang-rt-14-dev llvm
         desktop-file-utils appstream lintian
-        python3-openpyxl libreoffice-calc-nogui
+        python3-openpyxl libreoffice-calc-nogui poppler-utils
     )
     ;;
 *)

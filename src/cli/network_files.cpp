@@ -106,9 +106,9 @@ std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
 // A worked network as a workbook in out; false, said, when it does not fit a
 // sheet or cannot be written.
 bool writtenAsWorkbook(const NetworkRequest& request, Output& out,
-                       const report::WorkbookWriters& writers, const network::WorkedNetwork& worked,
-                       const report::KeptRowNumbers& rows,
-                       const std::vector<report::Parameter>& parameters, double tolerance) {
+                       const report::WorkbookWriters& writers,
+                       const report::NetworkReport& report) {
+    const network::WorkedNetwork& worked = report.network;
     if (!report::fitsSheet(worked.sections.size()) ||
         !report::fitsSheet(worked.input.rows.size())) {
         std::fprintf(stderr,
@@ -117,8 +117,7 @@ bool writtenAsWorkbook(const NetworkRequest& request, Output& out,
                      worked.sections.size(), worked.input.rows.size(), report::sheetRows - 1);
         return false;
     }
-    const std::string failure =
-        writers.network(out.nameOfFile(), worked, rows, tolerance, parameters);
+    const std::string failure = writers.network(out.nameOfFile(), report);
     if (!failure.empty()) {
         DiagnosticPrinter(request.file, request.output, stderr)
             .report({0, table::Diagnostic::Kind::WriteFailed, failure});
@@ -204,22 +203,25 @@ int runNetworkFiles(const NetworkRequest& request, const duct::Settings& setting
     network::RowListener* listener = rows ? &writtenRows : nullptr;
     if (workbook)
         listener = &both;
+    // A workbook lists what is told on its sheet "Замечания".
+    table::KeptDiagnostics told(printer);
+    table::DiagnosticSink& sink = workbook ? static_cast<table::DiagnosticSink&>(told) : printer;
     std::optional<network::Model> model =
-        network::Model::read(in->stream, printer, request.encoding, network);
-    const network::WorkedNetwork* worked = model ? model->compute(printer, listener) : nullptr;
+        network::Model::read(in->stream, sink, request.encoding, network);
+    const network::WorkedNetwork* worked = model ? model->compute(sink, listener) : nullptr;
     messages.close();
     if (!worked)
         return UsageError;
     if (rows &&
         !written(*rows, [&](std::FILE* stream) { writtenRows.write(worked->input, stream); }))
         return UsageError;
-    if (workbook ? !writtenAsWorkbook(request, *out, *writers, *worked, keptRows,
-                                      reportParameters(settings, temperature, request.file,
-                                                       networkParameters(request, network)),
-                                      network.tolerance)
-                 : !written(*out, [worked](std::FILE* stream) {
-                       network::writeSections(*worked, stream);
-                   }))
+    const std::vector<report::Parameter> parameters =
+        reportParameters(settings, temperature, request.file, networkParameters(request, network));
+    if (workbook
+            ? !writtenAsWorkbook(request, *out, *writers,
+                                 {*worked, keptRows, told.kept(), network.tolerance, parameters})
+            : !written(*out,
+                       [worked](std::FILE* stream) { network::writeSections(*worked, stream); }))
         return UsageError;
     if (!putInPlace(rows, *out))
         return UsageError;

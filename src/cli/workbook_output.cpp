@@ -68,8 +68,9 @@ std::vector<report::Parameter> reportParameters(const duct::Settings& settings,
         parameters.push_back({"Температура воздуха", std::nullopt,
                               "не задана: ρ и ν выше; строка со своей температурой — по ней", ""});
     parameters.insert(parameters.end(), own.begin(), own.end());
-    parameters.push_back({"Исходный файл", std::nullopt, input == "-" ? standardInput : input, ""});
-    parameters.push_back({"Дата расчёта", std::nullopt, today(), ""});
+    parameters.push_back({std::string(report::inputFileParameter), std::nullopt,
+                          input == "-" ? standardInput : input, ""});
+    parameters.push_back({std::string(report::dateParameter), std::nullopt, today(), ""});
     parameters.push_back({"Программа", std::nullopt, std::string("Velor ") + VELOR_VERSION, ""});
     return parameters;
 }

@@ -83,6 +83,8 @@ private:
 void writeSection(Line table, const WorkedNetwork& network, const Section& section,
                   std::string& room) {
     for (const SectionColumn& column : sectionColumns) {
+        if (!column.inFile())
+            continue;
         const SectionCell cell = column.of(network, section, room);
         if (cell.figure)
             table.figure(cell.figure, column.places);
@@ -100,7 +102,8 @@ void writeSections(const WorkedNetwork& network, std::FILE* out) {
     Table table(input, out);
     Line heading = table.line();
     for (const SectionColumn& column : sectionColumns)
-        heading.text(column.name);
+        if (column.inFile())
+            heading.text(column.name);
     heading.end(input.lineEnd);
     table.linesDone();
     // The lines are made a piece of sections at a time by two threads, each

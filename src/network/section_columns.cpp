@@ -70,6 +70,25 @@ SectionCell residual(const WorkedNetwork&, const Section& section, Room&) {
     return figure(section.residual);
 }
 
+SectionCell equivalentDiameter(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(equivalentDiameterOf(section));
+}
+
+// A round duct's diaphragm by its bore; a rectangular one's as a slot across
+// the duct's width a, a × h with h = n·b, in the rectangle's words "a×h".
+SectionCell diaphragmOpening(const WorkedNetwork& network, const Section& section, Room& room) {
+    const Diaphragm& diaphragm = network.lists.diaphragmOf(section);
+    const std::optional<SectionSize> size = section.size();
+    if (!diaphragm.share || !size)
+        return figure(std::nullopt);
+    if (size->round)
+        return figure(diaphragm.diameter);
+    const double width = size->a * 1000;
+    const double height = size->area / size->a * 1000 * *diaphragm.share;
+    room = duct::figureText(width, 0) + "×" + duct::figureText(height, diameterPlaces);
+    return text(room);
+}
+
 SectionCell warnings(const WorkedNetwork&, const Section& section, Room& room) {
     room = duct::joined(warningsOf(section));
     return text(room);
@@ -87,6 +106,17 @@ std::vector<std::string> warningsOf(const Section& section) {
     return warnings;
 }
 
+std::optional<double> equivalentDiameterOf(const Section& section) {
+    const std::optional<SectionSize> size = section.size();
+    if (!size)
+        return std::nullopt;
+    if (size->round)
+        return size->a * 1000;
+    const double a = size->a;
+    const double b = size->area / a;
+    return 2 * a * b / (a + b) * 1000;
+}
+
 std::optional<double> zetaSum(const Section& section) {
     const Figure localLoss = section.localLoss();
     if (!localLoss || !section.dynamicPressure || !(*section.dynamicPressure > 0))
@@ -98,11 +128,13 @@ std::optional<double> zetaSum(const Section& section) {
     }
 }
 
-const std::array<SectionColumn, 21> sectionColumns = {{
+const std::array<SectionColumn, 23> sectionColumns = {{
     {"section", "№ участка", 0, name, false, false, false, false, false},
-    {"parent", "Предыдущий", 0, parent, false, false, false, false, false},
+    {"parent", "Предыдущий", 0, parent, false, false, false, false, false, ShownIn::File},
     {"flow", "L, м³/ч", flowPlaces, flow, true},
     {"size", "Размер, мм", 0, size, false, false, true},
+    {"equivalent_diameter", "dэкв, мм", diameterPlaces, equivalentDiameter, false, false, false,
+     false, true, ShownIn::Report},
     {"length", "l, м", lengthPlaces, length, true, true},
     {"velocity", "v, м/с", duct::velocityPlaces, own<&Section::velocity>},
     {"dynamic_pressure", "Pд, Па", duct::pressurePlaces, own<&Section::dynamicPressure>},
@@ -113,13 +145,16 @@ const std::array<SectionColumn, 21> sectionColumns = {{
     {"local_loss", "Z, Па", duct::pressurePlaces, localLoss},
     {"loss", "R·l+Z, Па", duct::pressurePlaces, own<&Section::loss>},
     {"path_loss", "ΣΔP, Па", duct::pressurePlaces, own<&Section::pathLoss>},
-    {"main", "Магистраль", 0, mainMark, true, true},
+    {"main", "Магистраль", 0, mainMark, true, true, false, false, true, ShownIn::File},
     {"residual", "Невязка, %", residualPlaces, residual, false, false, false, true},
     {"diaphragm_zeta", "Диафрагма ζд", zetaPlaces, ofDiaphragm<&Diaphragm::zeta>},
     {"diaphragm_n", "Диафрагма n", sharePlaces, ofDiaphragm<&Diaphragm::share>},
-    {"diaphragm_d", "Диафрагма d, мм", diameterPlaces, ofDiaphragm<&Diaphragm::diameter>},
-    {"warning", "Предупреждение", 0, warnings, false, false, false, false, false},
-    {"error", "Ошибка", 0, error, false, false, false, false, false},
+    {"diaphragm_d", "Диафрагма d, мм", diameterPlaces, ofDiaphragm<&Diaphragm::diameter>, false,
+     false, false, false, true, ShownIn::File},
+    {"diaphragm_opening", "Диафрагма d или a×h, мм", diameterPlaces, diaphragmOpening, false, false,
+     true, false, true, ShownIn::Report},
+    {"warning", "Предупреждение", 0, warnings, false, false, false, false, false, ShownIn::File},
+    {"error", "Ошибка", 0, error, false, false, false, false, false, ShownIn::File},
 }};
 
 } // namespace velor::network

@@ -30,6 +30,11 @@ struct SectionCell {
     std::string_view text;
 };
 
+// Where a column is written: the CSV carries every figure a program may
+// read; the printed table the classic columns, with what a reader needs
+// besides (the equivalent diameter, a diaphragm's opening).
+enum class ShownIn { Both, File, Report };
+
 struct SectionColumn {
     std::string_view name;    // the CSV's
     std::string_view heading; // the workbook's
@@ -44,6 +49,10 @@ struct SectionColumn {
     bool centered = false;    // in the workbook
     bool residual = false;    // red in the workbook above the tolerance
     bool figureColumn = true; // as wide as a figure in the workbook
+    ShownIn shownIn = ShownIn::Both;
+
+    bool inFile() const { return shownIn != ShownIn::Report; }
+    bool inReport() const { return shownIn != ShownIn::File; }
 };
 
 // A section's own warnings, then its rows'.
@@ -52,6 +61,9 @@ std::vector<std::string> warningsOf(const Section& section);
 // Σζ = Z/Pд of a section; nothing without both.
 std::optional<double> zetaSum(const Section& section);
 
-extern const std::array<SectionColumn, 21> sectionColumns;
+// dэкв of a section's duct, mm: a rectangle's 2ab/(a+b), a circle's d.
+std::optional<double> equivalentDiameterOf(const Section& section);
+
+extern const std::array<SectionColumn, 23> sectionColumns;
 
 } // namespace velor::network

@@ -30,6 +30,26 @@ void SheetWriter::heading(lxw_col_t column, std::string_view text, lxw_format* f
     fits(column, widthFor(text) + 2);
 }
 
+void SheetWriter::label(lxw_col_t column, std::string_view text, lxw_format* format) {
+    m_cell = cellText(text);
+    check(worksheet_write_string(m_sheet, m_row, column, m_cell.c_str(), format));
+}
+
+void SheetWriter::linesHigh(int lines) {
+    constexpr double lineHeight = 15; // points, of the default font
+    check(worksheet_set_row(m_sheet, m_row, lineHeight * lines, nullptr));
+}
+
+void SheetWriter::wrappedHeading(lxw_col_t column, std::string_view text, lxw_format* format) {
+    label(column, text, format);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        fits(column, widthFor(text.substr(start, space - start)));
+        start = space + 1;
+    }
+}
+
 void SheetWriter::number(lxw_col_t column, double number, lxw_format* format) {
     if (std::isnan(number))
         return text(column, {}, format);
@@ -42,12 +62,34 @@ void SheetWriter::fits(lxw_col_t column, double width) {
     m_widths[column] = std::max(m_widths[column], width);
 }
 
-void SheetWriter::printHeader(std::string_view text) {
-    // "&" starts Excel's codes in a header; "&&" is the sign itself.
-    std::string header = "&C";
+namespace {
+
+// "&" starts Excel's codes in a header; "&&" is the sign itself.
+void addPageText(std::string& to, std::string_view text) {
     for (const char c : text)
-        header += c == '&' ? std::string_view("&&") : std::string_view(&c, 1);
+        to += c == '&' ? std::string_view("&&") : std::string_view(&c, 1);
+}
+
+std::string_view fileNameOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+void SheetWriter::printAsHandedIn(std::string_view centre,
+                                  const std::vector<Parameter>& parameters) {
+    std::string header = "&L";
+    addPageText(header, fileNameOf(parameterText(parameters, inputFileParameter)));
+    header += "&C";
+    addPageText(header, centre);
+    header += "&R";
+    addPageText(header, parameterText(parameters, dateParameter));
     check(worksheet_set_header(m_sheet, header.c_str()));
+    check(worksheet_set_footer(m_sheet, "&CЛист &P из &N"));
+    // Narrow margins: the page's width is the table's.
+    worksheet_set_margins(m_sheet, 0.4, 0.4, 0.6, 0.6);
+    finish();
 }
 
 void SheetWriter::setWidths() {

@@ -41,11 +41,9 @@ route::RouteSummary writeRoute(std::FILE* in, const std::string& path,
     return {};
 }
 
-std::string writeNetwork(const std::string& path, const network::WorkedNetwork& network,
-                         const KeptRowNumbers& rows, double tolerance,
-                         const std::vector<Parameter>& parameters) {
+std::string writeNetwork(const std::string& path, const NetworkReport& report) {
     try {
-        writeNetworkWorkbook(path, network, rows, tolerance, parameters);
+        writeNetworkWorkbook(path, report);
         return {};
     } catch (...) {
         return reasonOf(std::current_exception());

@@ -2,7 +2,7 @@
 
 #include "duct/row.h"
 #include "network/network_run.h"
-#include "report/kept_row_numbers.h"
+#include "report/network_workbook.h"
 #include "report/parameter.h"
 #include "route/route_output.h"
 #include "table/diagnostics.h"
@@ -32,12 +32,9 @@ struct WorkbookWriters {
                                  const std::vector<Parameter>& parameters, std::size_t rows,
                                  const duct::Settings& settings, text::TextEncoding encoding,
                                  table::DiagnosticSink& sink);
-    // The worked network as a workbook written to path; tolerance: %, the
-    // residual above which a branch is shown red. Empty when written, else
-    // the reason it was not.
-    std::string (*network)(const std::string& path, const network::WorkedNetwork& network,
-                           const KeptRowNumbers& rows, double tolerance,
-                           const std::vector<Parameter>& parameters);
+    // The worked network as a workbook written to path. Empty when written,
+    // else the reason it was not.
+    std::string (*network)(const std::string& path, const NetworkReport& report);
 };
 
 // The one symbol the module shows, a function that gives its writers.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 // What working out a file has to tell the user, handed to whoever shows it:
 // the library only reports, the command line words and prints it and picks
@@ -24,6 +26,21 @@ class DiagnosticSink {
 public:
     virtual ~DiagnosticSink() = default;
     virtual void report(const Diagnostic& diagnostic) = 0;
+};
+
+// Diagnostics passed on as they come, and kept besides (for a report of them).
+class KeptDiagnostics : public DiagnosticSink {
+public:
+    explicit KeptDiagnostics(DiagnosticSink& next) : m_next(next) {}
+    void report(const Diagnostic& diagnostic) override {
+        m_kept.push_back(diagnostic);
+        m_next.report(diagnostic);
+    }
+    std::span<const Diagnostic> kept() const { return m_kept; }
+
+private:
+    DiagnosticSink& m_next;
+    std::vector<Diagnostic> m_kept;
 };
 
 } // namespace velor::table

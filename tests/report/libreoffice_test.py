@@ -8,6 +8,7 @@ must say what velor-calc's own CSV says, figure for figure.
 import csv
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -92,10 +93,21 @@ class SameAsCsv(unittest.TestCase):
         velor_calc("network", network, "-o", stem + ".csv", "--rows", stem + "-rows.csv")
         velor_calc("network", network, "-o", stem + ".xlsx")
         sheets = sheets_of(stem + ".xlsx")
-        self.assertEqual(sorted(sheets), ["Магистраль", "Параметры", "Участки", "Элементы"])
+        self.assertEqual(sorted(sheets),
+                         ["Замечания", "Магистраль", "Параметры", "Участки", "Элементы"])
         sections = read_csv(stem + ".csv")
-        self.assertEqual(len(sheets["Участки"]), len(sections))
-        self.assertSameRows(sheets["Участки"], sections, "Участки")
+        columns = {name: place for place, name in enumerate(sections[0])}
+        # The printed table's figure columns and the CSV's they show.
+        printed = {2: "flow", 3: "length", 6: "velocity", 7: "dynamic_pressure", 8: "lambda",
+                   9: "friction", 10: "friction_loss", 11: "zeta_sum", 12: "local_loss",
+                   13: "loss", 14: "path_loss", 15: "residual", 16: "diaphragm_zeta",
+                   17: "diaphragm_n", 18: "diaphragm_d"}
+        by_name = {section[0]: section for section in sections[1:]}
+        shown = [row for row in sheets["Участки"][1:] if row[1] in by_name]
+        self.assertEqual(sorted(row[1] for row in shown), sorted(by_name))
+        self.assertSameRows([[row[place] for place in printed] for row in shown],
+                            [[by_name[row[1]][columns[name]] for name in printed.values()]
+                             for row in shown], "Участки")
         rows = read_csv(stem + "-rows.csv")
         self.assertEqual(len(sheets["Элементы"]), len(rows))
         self.assertSameRows(without_flow(sheets["Элементы"], rows), rows, "Элементы")
@@ -104,6 +116,25 @@ class SameAsCsv(unittest.TestCase):
         for name, pressure in sheets["Магистраль"][1:]:
             self.assertEqual(float(pressure), as_number(main[name]), name)
 
+    def test_the_section_table_prints_at_eight_points_or_more(self):
+        network = os.path.join(EXAMPLES, "network.csv")
+        workbook = os.path.join(WORK, "printed.xlsx")
+        velor_calc("network", network, "-o", workbook)
+        subprocess.run(["soffice", f"-env:UserInstallation=file://{WORK}/profile", "--headless",
+                        "--convert-to", "pdf", "--outdir", WORK, workbook],
+                       check=True, capture_output=True, timeout=300)
+        pdf = os.path.join(WORK, "printed.pdf")
+        # The height of a page's words, as pdftotext boxes them: proportional
+        # to the type's size. "Замечания" (page 2) is printed at full size, in
+        # the workbook's 11 points: it gives the measure of a point.
+        def word_height(page):
+            boxes = subprocess.run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), pdf, "-"],
+                                   check=True, capture_output=True, text=True).stdout
+            heights = sorted(float(high) - float(low) for low, high in
+                             re.findall(r'yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"', boxes))
+            return heights[len(heights) // 2]
+        point = word_height(2) / 11
+        self.assertGreaterEqual(word_height(1) / point, 8)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

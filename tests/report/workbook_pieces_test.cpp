@@ -1,4 +1,5 @@
 #include "cli/workbook_output.h"
+#include "report/section_sheet.h"
 #include "report/workbook.h"
 #include "table/row_count.h"
 
@@ -11,6 +12,25 @@
 
 namespace velor {
 namespace {
+
+TEST(ResidualPlaces, AResidualOverTheToleranceNeverShowsAsTheTolerance) {
+    const struct {
+        double residual;
+        double tolerance;
+        int places;
+    } cases[] = {
+        {10.03, 10, 2},                     // 10,0 would read as within
+        {10.04999, 10, 2},                  // 10,05 is over
+        {10.0004, 10, 4},                   // no more than four: 10,0004
+        {10.00001, 10, 4},                  // shown as 10,0000 even so, red all the same
+        {10.05, 10, 1},                     // 10,1 shows it
+        {9.97, 10, 1},                      // within: 10,0 is no lie
+        {28.27, 10, 1},    {2.27, 2.27, 1}, // equal is within
+    };
+    for (const auto& [residual, tolerance, places] : cases)
+        EXPECT_EQ(report::residualPlaces(residual, tolerance, 1), places)
+            << residual << " against " << tolerance;
+}
 
 TEST(CellText, KeepsWhatXmlCarriesAndCutsAtACellsLength) {
     EXPECT_EQ(report::cellText("решётка\tна входе\r\n"), "решётка\tна входе\r\n");

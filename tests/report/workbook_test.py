@@ -33,14 +33,19 @@ FLOW_HEADING = "Расход L, м³/ч"
 ROUTE_HEADINGS = ["К.М.С. ζ", "Скорость v, м/с", "Pд, Па", "λ", "R, Па/м", "Z, Па",
                   "Σ ΔP, Па", "Ошибка", "Предупреждение"]
 ROUTE_FORMATS = ["General", "0.00", "0.00", "0.0000", "0.000", "0.00", "0.00"]
-SECTION_HEADINGS = ["№ участка", "Предыдущий", "L, м³/ч", "Размер, мм", "l, м", "v, м/с",
+# The printed section table: a remarks mark, then the classic columns.
+SECTION_HEADINGS = ["!", "№ участка", "L, м³/ч", "l, м", "Размер, мм", "dэкв, мм", "v, м/с",
                     "Pд, Па", "λ", "R, Па/м", "R·l, Па", "Σζ", "Z, Па", "R·l+Z, Па", "ΣΔP, Па",
-                    "Магистраль", "Невязка, %", "Диафрагма ζд", "Диафрагма n",
-                    "Диафрагма d, мм", "Предупреждение", "Ошибка"]
-# The section table's figure columns and the formats they are shown in.
-SECTION_FORMATS = {2: "General", 5: "0.00", 6: "0.00", 7: "0.0000", 8: "0.000", 9: "0.00",
-                   10: "0.000", 11: "0.00", 12: "0.00", 13: "0.00", 15: "0.0", 16: "0.000",
-                   17: "0.0000", 18: "0.0"}
+                    "Невязка, %", "Диафрагма ζд", "Диафрагма n", "Диафрагма d или a×h, мм"]
+# Its figure columns: the CSV's column each shows, and the format it is shown in.
+SECTION_FIGURES = {2: ("flow", "General"), 3: ("length", "General"), 6: ("velocity", "0.00"),
+                   7: ("dynamic_pressure", "0.00"), 8: ("lambda", "0.0000"),
+                   9: ("friction", "0.000"), 10: ("friction_loss", "0.00"),
+                   11: ("zeta_sum", "0.000"), 12: ("local_loss", "0.00"), 13: ("loss", "0.00"),
+                   14: ("path_loss", "0.00"), 15: ("residual", "0.0"),
+                   16: ("diaphragm_zeta", "0.000"), 17: ("diaphragm_n", "0.0000"),
+                   18: ("diaphragm_d", "0.0")}
+RESIDUAL = 15
 ERROR_FILL = "FFFFC7CE"
 WARNING_FILL = "FFFFEB9C"
 
@@ -384,39 +389,159 @@ class NetworkWorkbook(WorkbookCase):
         cls.book = openpyxl.load_workbook(cls.xlsx_out)
 
     def test_sheets(self):
-        self.assertEqual(self.book.sheetnames, ["Участки", "Элементы", "Магистраль", "Параметры"])
+        self.assertEqual(self.book.sheetnames,
+                         ["Участки", "Замечания", "Элементы", "Магистраль", "Параметры"])
         self.assertEqual(self.book.properties.title, "Аэродинамический расчёт сети воздуховодов")
 
-    def test_section_table(self):
+    def section_lines(self, sheet):
+        """The sheet's lines under its heading: (section name or None, cells)."""
+        names = {section[0] for section in self.sections[1:]}
+        return [(cells[1].value if cells[1].value in names else None, cells)
+                for cells in sheet.iter_rows(min_row=2)]
+
+    def test_section_table_figures_are_the_csvs(self):
         sheet = self.book["Участки"]
-        self.assertEqual([cell.value for cell in sheet[1]][:len(SECTION_HEADINGS)], SECTION_HEADINGS)
-        self.assertEqual(sheet.auto_filter.ref, f"A1:U{len(self.sections)}")
-        self.assertEqual(sheet.max_row, len(self.sections))
+        self.assertEqual([cell.value for cell in sheet[1]], SECTION_HEADINGS)
         columns = {name: place for place, name in enumerate(self.sections[0])}
-        for number, section in enumerate(self.sections[1:], start=2):
-            cells = sheet[number]
-            for column, number_format in SECTION_FORMATS.items():
-                where = f"section {section[0]}, {SECTION_HEADINGS[column]}"
-                self.assertFigure(cells[column], section[column], self.delimiter, where)
+        by_name = {section[0]: section for section in self.sections[1:]}
+        listed = [name for name, _ in self.section_lines(sheet) if name]
+        self.assertEqual(sorted(listed), sorted(by_name))
+        for name, cells in self.section_lines(sheet):
+            if not name:
+                continue
+            section = by_name[name]
+            for column, (csv_column, number_format) in SECTION_FIGURES.items():
+                where = f"section {name}, {SECTION_HEADINGS[column]}"
+                self.assertFigure(cells[column], section[columns[csv_column]], self.delimiter, where)
                 if cells[column].value is not None:
                     self.assertEqual(cells[column].number_format, number_format, where)
-            self.assertEqual(cells[0].value, section[0])
-            self.assertEqual(cells[1].value or "", section[1])
-            self.assertEqual(str(cells[3].value), section[3])
+            self.assertEqual(str(cells[4].value), section[columns["size"]])
             main = section[columns["main"]] == "1"
-            self.assertEqual(cells[14].value, 1 if main else None)
-            for cell in cells[:19]:
+            for cell in cells[1:16]:
                 if cell.value is not None:
-                    self.assertEqual(bool(cell.font.b), main, f"section {section[0]} {cell.coordinate}")
+                    self.assertEqual(bool(cell.font.b), main, f"section {name} {cell.coordinate}")
+            remarks = section[columns["warning"]] or section[columns["error"]]
+            self.assertEqual(cells[0].value, "!" if remarks else None, f"section {name}")
         self.assertEqual(self.residuals_in_red(sheet, self.sections), 1)
+
+    def test_equivalent_diameter_of_round_and_rectangular_ducts(self):
+        network = os.path.join(tempfile.mkdtemp(dir=WORK), "sizes.csv")
+        with open(network, "w", encoding="utf-8") as file:
+            file.write("section;parent;element;flow;size;length\n"
+                       "1;;duct;;400x200;5\n2;1;duct;500;250;5\n3;1;duct;500;500х300;5\n")
+        out = network + ".xlsx"
+        run("network", network, "-o", out)
+        shown = {cells[1].value: cells[5].value for cells in openpyxl.load_workbook(out)["Участки"].iter_rows(min_row=2)}
+        self.assertEqual(shown["1"], 266.7)  # 2·400·200/600
+        self.assertEqual(shown["2"], 250)
+        self.assertEqual(shown["3"], 375)
+
+    def test_main_direction_first_then_its_totals_then_the_branches_by_where_they_leave(self):
+        sheet = self.book["Участки"]
+        columns = {name: place for place, name in enumerate(self.sections[0])}
+        by_name = {section[0]: section for section in self.sections[1:]}
+        main = [section for section in self.sections[1:] if section[columns["main"]] == "1"]
+        path = [next(section for section in main if section[1] == "")]
+        while len(path) < len(main):
+            path.append(next(section for section in main if section[1] == path[-1][0]))
+        lines = self.section_lines(sheet)
+        self.assertEqual([name for name, _ in lines[:len(path)]], [section[0] for section in path])
+        total = lines[len(path)][1]
+        self.assertEqual(total[1].value, "Итого по магистрали")
+        figure = lambda section, name: number_of(section[columns[name]], self.delimiter) or 0
+        self.assertEqual(total[2].value, figure(path[0], "flow"))
+        self.assertEqual(total[3].value, sum(figure(section, "length") for section in path))
+        for column, name in [(10, "friction_loss"), (12, "local_loss"), (13, "loss")]:
+            self.assertAlmostEqual(total[column].value, sum(figure(s, name) for s in path), places=6)
+        self.assertEqual(total[14].value, figure(path[-1], "path_loss"))
+        # Each branch under the main section it leaves at the end of.
+        main_names = [section[0] for section in path]
+        under = None
+        branches = 0
+        for name, cells in lines[len(path) + 1:]:
+            if name is None:
+                heading = cells[1].value
+                self.assertTrue(heading.startswith("Ответвления от участка "), heading)
+                under = heading.removeprefix("Ответвления от участка ")
+                self.assertIn(under, main_names)
+                continue
+            parent = by_name[name][1]
+            while parent not in main_names:
+                parent = by_name[parent][1]
+            self.assertEqual(parent, under, f"section {name}")
+            branches += 1
+        self.assertEqual(branches, len(by_name) - len(path))
+
+    def test_a_rectangular_diaphragm_is_a_slot_across_the_ducts_width(self):
+        network = os.path.join(tempfile.mkdtemp(dir=WORK), "slot.csv")
+        with open(network, "w", encoding="utf-8") as file:
+            file.write("section;parent;element;flow;size;length\n"
+                       "1;;duct;;400x200;5\n2;1;duct;500;400x200;30\n3;1;duct;500;400x200;1\n")
+        run("network", network, "-o", network + ".out.csv")
+        sections, delimiter = csv_rows(network + ".out.csv")
+        columns = {name: place for place, name in enumerate(sections[0])}
+        share = number_of(sections[3][columns["diaphragm_n"]], delimiter)
+        self.assertIsNotNone(share)
+        out = network + ".xlsx"
+        run("network", network, "-o", out)
+        rows = {cells[1].value: cells for cells in openpyxl.load_workbook(out)["Участки"].iter_rows(min_row=2)}
+        width, height = rows["3"][18].value.split("×")
+        self.assertEqual(width, "400")
+        self.assertAlmostEqual(float(height.replace(",", ".")), 200 * share, delta=0.06)
+
+    def test_remarks_are_what_velor_calc_told_failures_first(self):
+        network = os.path.join(tempfile.mkdtemp(dir=WORK), "remarks.csv")
+        with open(network, "w", encoding="utf-8") as file:
+            file.write("section;parent;element;flow;size;length\n"
+                       "1;;duct;;250;5\n2;1;duct;500;250;250\n3;1;duct;500;abc;5\n")
+        out = network + ".xlsx"
+        done = run("network", network, "-o", out)
+        told = []
+        for line in done.stderr.splitlines():
+            # "FILE:LINE: предупреждение: TEXT" for a warning, "FILE:LINE: TEXT" for an error.
+            if line.startswith(network + ":"):
+                where, text = line[len(network) + 1:].split(": ", 1)
+                kind, warned, rest = text.partition("предупреждение: ")
+                told.append((int(where), "предупреждение", rest) if warned and not kind
+                            else (int(where), "ошибка", text))
+        self.assertTrue(any(kind == "ошибка" for _, kind, _ in told), done.stderr)
+        self.assertTrue(any(kind == "предупреждение" for _, kind, _ in told), done.stderr)
+        sheet = openpyxl.load_workbook(out)["Замечания"]
+        self.assertEqual([cell.value for cell in sheet[1]], ["Участок", "Строка", "Вид", "Текст"])
+        remarks = list(sheet.iter_rows(min_row=2, values_only=True))
+        self.assertEqual(sorted((line, kind, text) for _, line, kind, text in remarks), sorted(told))
+        kinds = [kind for _, _, kind, _ in remarks]
+        self.assertEqual(kinds, sorted(kinds, key=lambda kind: kind != "ошибка"))
+        sections = {line: section for section, line, _, _ in remarks}
+        self.assertEqual(sections[3], "2")
+        self.assertEqual(sections[4], "3")
+
+    def test_printed_as_handed_in(self):
+        for name in ["Участки", "Замечания"]:
+            with self.subTest(sheet=name):
+                sheet = self.book[name]
+                self.assertEqual(sheet.oddHeader.left.text, "network.csv")
+                self.assertRegex(sheet.oddHeader.right.text, r"^\d\d\.\d\d\.\d{4}$")
+                self.assertEqual(sheet.oddFooter.center.text, "Лист &P из &N")
+                self.assertEqual(sheet.print_title_rows, "$1:$1")
+                self.assertEqual(sheet.page_setup.orientation, "landscape")
+                self.assertEqual(int(sheet.page_setup.paperSize), 9)
+                # One page across (fitToWidth's default, 1), as many down as it takes.
+                self.assertTrue(sheet.sheet_properties.pageSetUpPr.fitToPage)
+                self.assertIn(sheet.page_setup.fitToWidth, (None, 1))
+                self.assertEqual(sheet.page_setup.fitToHeight, 0)
 
     def residuals_in_red(self, sheet, sections):
         """Red marks a residual over the tolerance as the balancing decides it,
         with a diaphragm; returns how many."""
         columns = {name: place for place, name in enumerate(sections[0])}
+        by_name = {section[0]: section for section in sections[1:]}
         red = 0
-        for number, section in enumerate(sections[1:], start=2):
-            cell = sheet[number][15]
+        for cells in sheet.iter_rows(min_row=2):
+            section = by_name.get(cells[1].value)
+            if not section:
+                continue
+            cell = cells[RESIDUAL]
             is_red = cell.font.color is not None and cell.font.color.rgb == "FFC00000"
             self.assertEqual(is_red, section[columns["diaphragm_zeta"]] != "", f"section {section[0]}")
             red += is_red
@@ -498,7 +623,7 @@ class NetworkWorkbook(WorkbookCase):
                     rich = sheet._charts[0].title.tx.rich
                     self.assertEqual("".join(run.t for paragraph in rich.p for run in paragraph.r), title)
 
-    def test_the_system_is_named_beside_the_heading_over_every_page_and_in_the_parameters(self):
+    def test_the_system_is_named_over_every_page_and_in_the_parameters(self):
         network = os.path.join(EXAMPLES, "network.csv")
         for options, system in [([], "приточная"), (["--system", "приток"], "приточная"),
                                 (["--system", "exhaust"], "вытяжная"),
@@ -507,11 +632,7 @@ class NetworkWorkbook(WorkbookCase):
                 out = os.path.join(WORK, f"system-{'-'.join(options)}.xlsx")
                 run("network", network, "-o", out, *options)
                 book = openpyxl.load_workbook(out)
-                sheet = book["Участки"]
-                beside = sheet.cell(row=1, column=len(SECTION_HEADINGS) + 1)
-                self.assertEqual(beside.value, system + " система")
-                self.assertTrue(beside.font.b)
-                self.assertEqual(sheet.oddHeader.center.text, system + " система")
+                self.assertEqual(book["Участки"].oddHeader.center.text, system + " система")
                 parameters = {row[0]: row[1] for row in book["Параметры"].iter_rows(min_row=2, values_only=True)}
                 self.assertEqual(parameters["Система"], system)
 
