@@ -6,6 +6,8 @@
 #include "lookup/failures.h"
 #include "network/section_ducts.h"
 
+#include <stdexcept>
+
 namespace velor::network {
 namespace {
 
@@ -156,5 +158,12 @@ const std::array<SectionColumn, 23> sectionColumns = {{
     {"warning", "Предупреждение", 0, warnings, false, false, false, false, false, ShownIn::File},
     {"error", "Ошибка", 0, error, false, false, false, false, false, ShownIn::File},
 }};
+
+const SectionColumn& sectionColumn(std::string_view name) {
+    for (const SectionColumn& column : sectionColumns)
+        if (column.name == name)
+            return column;
+    throw std::logic_error("no section column " + std::string(name));
+}
 
 } // namespace velor::network

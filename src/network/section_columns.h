@@ -66,4 +66,8 @@ std::optional<double> equivalentDiameterOf(const Section& section);
 
 extern const std::array<SectionColumn, 23> sectionColumns;
 
+// The column of this CSV name; a name not in the list is a mistake of the
+// caller's (std::logic_error).
+const SectionColumn& sectionColumn(std::string_view name);
+
 } // namespace velor::network

@@ -1,26 +1,94 @@
 #include "report/main_direction_sheet.h"
 
+#include "duct/columns.h"
+#include "duct/element.h"
 #include "duct/row_figures_text.h"
+#include "network/section_columns.h"
 #include "report/sheet_writer.h"
 #include "table/output_failure.h"
+#include "text/with_comma.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace velor::report {
 namespace {
 
 constexpr const char* sheetName = "Магистраль";
 
-void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last,
+struct Point {
+    std::string_view name; // a section's end, the fan; empty for a point within a section
+    double distance = 0;   // m from the fan
+    double loss = 0;       // Pa lost by there
+};
+
+// The points along the main direction; a section whose loss is not known ends
+// them.
+std::vector<Point> pointsOf(const network::WorkedNetwork& network, const KeptRowNumbers& rows) {
+    std::vector<Point> points{{"вентилятор", 0, 0}};
+    const std::size_t lengthColumn = duct::inputColumnAt("length");
+    const std::size_t elementColumn = duct::inputColumnAt("element");
+    double start = 0;
+    for (const std::size_t index : network.mainDirection) {
+        const network::Section& section = network.sections[index];
+        if (!section.pathLoss || !section.loss)
+            break;
+        const double before = *section.pathLoss - *section.loss;
+        double along = 0;
+        for (const std::uint32_t row : section.rows) {
+            const std::optional<duct::Element> element =
+                duct::elementNamed(network.input.text(row, elementColumn));
+            if (element == duct::Element::Duct)
+                along += text::numberOf(network.input.text(row, lengthColumn)).value_or(0);
+            const double total =
+                row < rows.size() ? rows.numbers(row).figures[RowNumbers::total] : noFigure;
+            if (!std::isnan(total))
+                points.push_back({{}, start + along, before + total});
+        }
+        std::string room;
+        const network::SectionCell length =
+            network::sectionColumn("length").of(network, section, room);
+        const double sectionLength =
+            length.figure ? *length.figure : text::numberOf(length.text).value_or(along);
+        start += sectionLength;
+        points.push_back({section.name, start, *section.pathLoss});
+    }
+    return points;
+}
+
+void addChart(Workbook& book, lxw_worksheet* sheet, const std::vector<Point>& points,
               const network::NetworkSummary& summary) {
-    lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_LINE);
+    lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);
     if (!chart)
         throw table::OutputFailure("не удалось добавить диаграмму книги .xlsx");
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     if (!series)
         throw table::OutputFailure("не удалось добавить ряд диаграммы книги .xlsx");
-    chart_series_set_categories(series, sheetName, 1, 0, last, 0);
-    chart_series_set_values(series, sheetName, 1, 1, last, 1);
+    const auto last = static_cast<lxw_row_t>(points.size());
+    chart_series_set_categories(series, sheetName, 1, 1, last, 1);
+    chart_series_set_values(series, sheetName, 1, 2, last, 2);
     chart_series_set_name(series, "ΣΔP, Па");
-    chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
+    lxw_chart_marker_type marker = LXW_CHART_MARKER_CIRCLE;
+    chart_series_set_marker_type(series, marker);
+    chart_series_set_marker_size(series, 4);
+    // Each section's end labelled with its number (as text: not every viewer
+    // reads a label from a cell), the points within a section without.
+    std::vector<lxw_chart_data_label> labels(points.size());
+    std::vector<std::string> texts(points.size());
+    std::vector<lxw_chart_data_label*> pointers;
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        if (points[at].name.empty() || at == 0) {
+            labels[at].hide = LXW_TRUE;
+        } else {
+            texts[at] = points[at].name;
+            labels[at].value = texts[at].data();
+        }
+        pointers.push_back(&labels[at]);
+    }
+    pointers.push_back(nullptr);
+    check(chart_series_set_labels_custom(series, pointers.data()));
+    chart_series_set_labels_position(series, LXW_CHART_LABEL_POSITION_ABOVE);
     const std::string title = std::string("Потери давления по магистрали: ") +
                               (network::lossesWhole(summary) ? "" : "не менее ") +
                               duct::figureText(summary.mainLoss, duct::pressurePlaces) + " Па";
@@ -29,42 +97,49 @@ void addChart(Workbook& book, lxw_worksheet* sheet, lxw_row_t last,
     titleFont.size = 12;
     titleFont.bold = LXW_EXPLICIT_FALSE;
     chart_title_set_name_font(chart, &titleFont);
-    chart_axis_set_name(chart->x_axis, "Участки магистрали от вентилятора");
-    chart_axis_set_name(chart->y_axis, "Па");
+    chart_axis_set_name(chart->x_axis, "Расстояние от вентилятора, м");
+    chart_axis_set_name(chart->y_axis, "Потери давления от вентилятора, Па");
+    chart_axis_set_min(chart->x_axis, 0);
+    chart_axis_set_min(chart->y_axis, 0);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     lxw_chart_options placement{};
-    placement.x_scale = 1.6;
-    placement.y_scale = 1.4;
-    check(worksheet_insert_chart_opt(sheet, 1, 3, chart, &placement));
+    placement.x_scale = 1.8;
+    placement.y_scale = 1.6;
+    check(worksheet_insert_chart_opt(sheet, 1, 4, chart, &placement));
 }
 
 } // namespace
 
-void writeMainDirection(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network) {
-    lxw_worksheet* sheet = book.addSheet(sheetName);
+void writeMainDirection(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network,
+                        const KeptRowNumbers& rows) {
+    // Kept in memory, not spooled as the large sheets are: the chart's points
+    // are taken from its cells when the workbook is written.
+    lxw_worksheet* sheet = book.addSheetKeptInMemory(sheetName);
     SheetWriter cells(sheet);
     cells.nextRow();
-    lxw_format* heading = styles({.bold = true});
+    cells.linesHigh(2);
+    lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
     cells.heading(0, "Участок", heading);
-    cells.heading(1, "ΣΔP, Па", heading);
-    cells.fits(1, 11);
-    const std::vector<std::size_t>& path = network.mainDirection;
-    lxw_format* figure = styles({.places = duct::pressurePlaces});
-    for (const std::size_t index : path) {
-        const network::Section& section = network.sections[index];
-        cells.nextRow();
-        cells.text(0, section.name, styles({}));
-        cells.number(1,
-                     section.pathLoss ? duct::shownFigure(*section.pathLoss, duct::pressurePlaces)
-                                      : noFigure,
-                     figure);
-    }
-    if (path.empty()) {
+    cells.wrappedHeading(1, "Расстояние от вентилятора, м", heading);
+    cells.wrappedHeading(2, "ΣΔP, Па", heading);
+    cells.fits(1, 12);
+    cells.fits(2, 11);
+    if (network.mainDirection.empty()) {
         cells.nextRow();
         cells.text(0, network::noMainDirection, styles({}));
-    } else {
-        addChart(book, sheet, cells.row(), network.summary);
+        cells.setWidths();
+        return;
     }
+    const std::vector<Point> points = pointsOf(network, rows);
+    lxw_format* distance = styles({.places = asIs});
+    lxw_format* loss = styles({.places = duct::pressurePlaces});
+    for (const Point& point : points) {
+        cells.nextRow();
+        cells.text(0, point.name, styles({}));
+        cells.number(1, point.distance, distance);
+        cells.number(2, duct::shownFigure(point.loss, duct::pressurePlaces), loss);
+    }
+    addChart(book, sheet, points, network.summary);
     cells.setWidths();
     // The table and its chart on one page across.
     constexpr uint8_t a4 = 9;

@@ -31,7 +31,7 @@ void writeNetworkWorkbook(const std::string& path, const NetworkReport& report) 
     writeSectionSheet(book, styles, report.network, report.tolerance, report.parameters);
     writeRemarksSheet(book, styles, report.network, report.remarks, report.parameters);
     writeRows(book, styles, report.network.input, report.rows);
-    writeMainDirection(book, styles, report.network);
+    writeMainDirection(book, styles, report.network, report.rows);
     writeParameters(book, styles, report.parameters);
     book.describe("Аэродинамический расчёт сети воздуховодов", "Аэродинамический расчёт");
     book.close();

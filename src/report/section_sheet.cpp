@@ -134,7 +134,7 @@ public:
         double local = 0;
         double loss = 0;
         std::string room;
-        const auto& lengthColumn = columnNamed("length");
+        const network::SectionColumn& lengthColumn = network::sectionColumn("length");
         // The figures as shown: the totals are what a reader's sum of the
         // column gives.
         const auto add = [](double& sum, std::optional<double> figure, int places) {
@@ -176,13 +176,6 @@ public:
     SheetWriter& cells() { return m_cells; }
 
 private:
-    const network::SectionColumn& columnNamed(std::string_view name) const {
-        for (const network::SectionColumn* column : m_columns)
-            if (column->name == name)
-                return *column;
-        return *m_columns.front();
-    }
-
     const network::WorkedNetwork& m_network;
     CellStyles& m_styles;
     SheetWriter m_cells;

@@ -52,6 +52,21 @@ lxw_worksheet* Workbook::addSheet(const char* name) {
     return sheet;
 }
 
+lxw_worksheet* Workbook::addSheetKeptInMemory(const char* name) {
+    // A sheet takes the workbook's constant-memory option as it is added.
+    const uint8_t spooled = m_book->options.constant_memory;
+    m_book->options.constant_memory = LXW_FALSE;
+    lxw_worksheet* sheet = nullptr;
+    try {
+        sheet = addSheet(name);
+    } catch (...) {
+        m_book->options.constant_memory = spooled;
+        throw;
+    }
+    m_book->options.constant_memory = spooled;
+    return sheet;
+}
+
 lxw_format* Workbook::addFormat() {
     lxw_format* format = workbook_add_format(m_book);
     if (!format)

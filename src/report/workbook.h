@@ -29,6 +29,9 @@ public:
 
     lxw_workbook* get() { return m_book; }
     lxw_worksheet* addSheet(const char* name);
+    // A small sheet whose cells stay in memory until the workbook is written,
+    // so that a chart can hold the values it draws.
+    lxw_worksheet* addSheetKeptInMemory(const char* name);
     lxw_format* addFormat();
     // The document's title, what it is about, and the program that wrote it.
     void describe(const std::string& title, const std::string& subject);

@@ -111,9 +111,11 @@ class SameAsCsv(unittest.TestCase):
         rows = read_csv(stem + "-rows.csv")
         self.assertEqual(len(sheets["Элементы"]), len(rows))
         self.assertSameRows(without_flow(sheets["Элементы"], rows), rows, "Элементы")
-        main = {section[0]: section[13] for section in sections[1:] if section[14] == "1"}
-        self.assertEqual(len(sheets["Магистраль"]) - 1, len(main))
-        for name, pressure in sheets["Магистраль"][1:]:
+        main = {section[0]: section[columns["path_loss"]] for section in sections[1:]
+                if section[columns["main"]] == "1"}
+        ends = [row for row in sheets["Магистраль"][2:] if row[0]]
+        self.assertEqual([row[0] for row in ends], list(main))
+        for name, _, pressure, *_ in ends:
             self.assertEqual(float(pressure), as_number(main[name]), name)
 
     def test_the_section_table_prints_at_eight_points_or_more(self):

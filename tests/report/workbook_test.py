@@ -10,6 +10,7 @@ PACKING_LEVEL: the zlib level the build packs a workbook's parts at."""
 
 import csv
 import io
+import re
 import os
 import resource
 import signal
@@ -577,26 +578,44 @@ class NetworkWorkbook(WorkbookCase):
                                   f"row {number}, {ROUTE_HEADINGS[column]}")
             self.assertEqual(fill_of(cells[0]), WARNING_FILL if row[width + 8] else None)
 
-    def test_the_main_directions_pressure_and_its_chart(self):
+    def test_the_main_directions_pressure_diagram(self):
         sheet = self.book["Магистраль"]
         columns = {name: place for place, name in enumerate(self.sections[0])}
-        by_name = {section[0]: section for section in self.sections[1:]}
         main = [section for section in self.sections[1:] if section[columns["main"]] == "1"]
         # From the fan outward: each main section's parent is the one before it.
         path = [next(section for section in main if section[1] == "")]
         while len(path) < len(main):
             path.append(next(section for section in main if section[1] == path[-1][0]))
-        data = list(sheet.iter_rows(min_row=2, max_col=2, values_only=True))
-        self.assertEqual([name for name, _ in data], [section[0] for section in path])
-        for (name, pressure), section in zip(data, path):
-            self.assertEqual(pressure, number_of(by_name[name][columns["path_loss"]], self.delimiter))
+        points = list(sheet.iter_rows(min_row=2, max_col=3, values_only=True))
+        self.assertEqual(points[0], ("вентилятор", 0, 0))
+        ends = [point for point in points if point[0]][1:]
+        self.assertEqual([name for name, _, _ in ends], [section[0] for section in path])
+        distance = 0
+        for (name, at, pressure), section in zip(ends, path):
+            distance += number_of(section[columns["length"]], self.delimiter)
+            self.assertEqual(at, distance, name)
+            self.assertEqual(pressure, number_of(section[columns["path_loss"]], self.delimiter), name)
+        # The loss grows along the way but at a tee that gives pressure back,
+        # and never goes back along the distance.
+        self.assertEqual([at for _, at, _ in points], sorted(at for _, at, _ in points))
         self.assertEqual(len(sheet._charts), 1)
         chart = sheet._charts[0]
+        self.assertEqual(chart.tagname, "scatterChart")
         series = chart.series[0]
-        last = len(path) + 1
-        self.assertEqual(series.cat.strRef.f if series.cat.strRef else series.cat.numRef.f,
-                         f"'Магистраль'!$A$2:$A${last}")
-        self.assertEqual(series.val.numRef.f, f"'Магистраль'!$B$2:$B${last}")
+        last = len(points) + 1
+        self.assertEqual(series.xVal.numRef.f, f"'Магистраль'!$B$2:$B${last}")
+        self.assertEqual(series.yVal.numRef.f, f"'Магистраль'!$C$2:$C${last}")
+        # The points are in the chart too, for a viewer that does not read the sheet.
+        cached = lambda values: [float(point.v) for point in values.numRef.numCache.pt]
+        self.assertEqual(cached(series.xVal), [at for _, at, _ in points])
+        self.assertEqual(cached(series.yVal), [pressure for _, _, pressure in points])
+        # Each section's end labelled with its number (openpyxl keeps no label's text).
+        with zipfile.ZipFile(self.xlsx_out) as book:
+            chart_xml = book.read("xl/charts/chart1.xml").decode("utf-8")
+        labels = {int(at): text for at, text in
+                  re.findall(r'<c:dLbl><c:idx val="(\d+)"/>(?:(?!</c:dLbl>).)*?<a:t>([^<]*)</a:t>', chart_xml)}
+        self.assertEqual([labels.get(at) for at, point in enumerate(points) if point[0]][1:],
+                         [section[0] for section in path])
         title = "".join(run.t for paragraph in chart.title.tx.rich.p for run in paragraph.r)
         self.assertIn(path[-1][columns["path_loss"]], title)
 
@@ -605,11 +624,13 @@ class NetworkWorkbook(WorkbookCase):
         # least one; with no path worked out, the sheet says there is none.
         cases = [
             ("1;;duct;;200;5\n2;1;duct;500;200;5\n3;1;duct;500;abc;5\n",
-             [("1", 23.38), ("2", 29.89)], "Потери давления по магистрали: не менее 29,89 Па"),
+             [("вентилятор", 0, 0), (None, 5, 23.38), ("1", 5, 23.38), (None, 10, 29.89),
+              ("2", 10, 29.89)],
+             "Потери давления по магистрали: не менее 29,89 Па"),
             ("1;;duct;500;abc;5\n",
-             [("магистраль не найдена: ни один путь до конца сети не рассчитан", None)], None),
+             [("магистраль не найдена: ни один путь до конца сети не рассчитан", None, None)], None),
         ]
-        for rows, pressures, title in cases:
+        for rows, points, title in cases:
             with self.subTest(rows=rows):
                 network = os.path.join(tempfile.mkdtemp(dir=WORK), "failed.csv")
                 with open(network, "w", encoding="utf-8") as file:
@@ -617,7 +638,7 @@ class NetworkWorkbook(WorkbookCase):
                 out = network + ".xlsx"
                 run("network", network, "-o", out)
                 sheet = openpyxl.load_workbook(out)["Магистраль"]
-                self.assertEqual(list(sheet.iter_rows(min_row=2, values_only=True)), pressures)
+                self.assertEqual(list(sheet.iter_rows(min_row=2, max_col=3, values_only=True)), points)
                 self.assertEqual(len(sheet._charts), 0 if title is None else 1)
                 if title:
                     rich = sheet._charts[0].title.tx.rich
