@@ -28,6 +28,9 @@ struct RowWork {
     std::vector<std::string> warnings;
     std::optional<double> total;
     bool follows = false; // its error follows from another section's, told there
+    // The size it was worked out in where it is not the row's own text: an
+    // auto size chosen, the section of the air above it.
+    std::string takenSize;
 };
 
 class KeptSectionRows {

@@ -235,6 +235,9 @@ struct WorkedRow {
     std::string_view sectionFailed;
     std::optional<double> total; // the section's loss down to this row
     int part = 0;                // which of the threads working the rows out tells it: 0 or 1
+    // The size it was worked out in where the row gives none of its own or
+    // "auto"; empty where it is the row's own.
+    std::string_view takenSize;
 };
 
 // Told of every row as the sections are worked out (in the sections' order,

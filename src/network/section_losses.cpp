@@ -90,8 +90,7 @@ private:
         // section's flow, and the temperature its duct gives.
         // The flow is taken as the number worked out; its text is for the
         // rows' messages.
-        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {},
-                       section.flow};
+        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, section.flow};
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, duct::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,
@@ -112,6 +111,7 @@ private:
             work.warnings.clear();
             work.total.reset();
             work.follows = false;
+            work.takenSize.clear();
             // The row's fields, read once for all that follows.
             const std::span<const std::string_view> fields = m_input.rows.fields(index, m_fields);
             const auto field = [&](std::size_t input) { return m_input.columns.of(fields, input); };
@@ -125,6 +125,8 @@ private:
                 size = section.sizeText; // as given or chosen: one for all its rows
             else if (size.empty() && element && duct::takesTheSectionAbove(*element))
                 size = airSection;
+            if (size != field(duct::inputColumnAt("size")))
+                work.takenSize = size;
             try {
                 duct::checkRowFields(fields, m_input.columns.width, m_input.rows.cut(index));
                 if (tee && teeSeen)
@@ -217,8 +219,8 @@ private:
         }
         if (m_reports.listener)
             m_reports.listener->row({work.index, work.figures ? &*work.figures : nullptr,
-                                     work.error, &work.warnings, sectionFailed, work.total,
-                                     m_part});
+                                     work.error, &work.warnings, sectionFailed, work.total, m_part,
+                                     work.takenSize});
     }
 
     // A row as a route row, with the section's flow and temperature, in the

@@ -8,6 +8,7 @@ namespace velor::report {
 void KeptRowNumbers::start(const network::NetworkInput& input) {
     m_numbers.clear();
     m_notes.clear();
+    m_takenSizes.clear();
     if (fitsSheet(input.rows.size()))
         m_numbers.resize(input.rows.size());
 }
@@ -20,8 +21,15 @@ void KeptRowNumbers::row(const network::WorkedRow& worked) {
     std::string warnings = duct::joined(*worked.warnings);
     if (!worked.sectionFailed.empty())
         duct::addJoined(warnings, worked.sectionFailed);
+    if (!worked.takenSize.empty())
+        m_takenSizes[worked.index] = worked.takenSize;
     if (!worked.error.empty() || !warnings.empty())
         m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
+}
+
+std::string_view KeptRowNumbers::takenSize(std::size_t row) const {
+    const auto taken = m_takenSizes.find(row);
+    return taken == m_takenSizes.end() ? std::string_view() : std::string_view(taken->second);
 }
 
 const KeptRowNumbers::Notes& KeptRowNumbers::notes(std::size_t row) const {

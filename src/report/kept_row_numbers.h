@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,10 +27,14 @@ public:
     std::size_t size() const { return m_numbers.size(); }
     const RowNumbers& numbers(std::size_t row) const { return m_numbers[row]; }
     const Notes& notes(std::size_t row) const;
+    // The size the row was worked out in where it gave none or "auto"; empty
+    // where it is the row's own.
+    std::string_view takenSize(std::size_t row) const;
 
 private:
     std::vector<RowNumbers> m_numbers;
     std::unordered_map<std::size_t, Notes> m_notes;
+    std::unordered_map<std::size_t, std::string> m_takenSizes;
 };
 
 } // namespace velor::report

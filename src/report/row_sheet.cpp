@@ -27,6 +27,7 @@ constexpr std::array<int, std::size(RowNumbers().figures)> figurePlaces = [] {
 }();
 
 constexpr double figureWidth = 11;
+constexpr double printedFigureWidth = 7;
 // Among the computed columns: the figures', then the error and the warnings.
 constexpr lxw_col_t totalColumn = RowNumbers::total;
 constexpr lxw_col_t lossColumn = totalColumn - 1;
@@ -37,9 +38,9 @@ constexpr lxw_col_t warningColumn = totalColumn + 2;
 
 RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
                    std::span<const std::string> header, const duct::ColumnPlaces& columns,
-                   std::size_t rows)
+                   std::size_t rows, RowRemarks remarks)
     : m_styles(styles), m_cells(book.addSheet(name)), m_width(columns.width),
-      m_numberColumn(columns.width, false) {
+      m_numberColumn(columns.width, false), m_remarks(remarks) {
     for (const std::string_view column : numberColumns) {
         const std::size_t place = columns.place[*duct::inputColumnNamed(column)];
         if (place < m_width)
@@ -54,17 +55,36 @@ RowSheet::RowSheet(Workbook& book, CellStyles& styles, const char* name,
     }
     lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
     m_cells.nextRow();
+    // A sheet printed with its remarks elsewhere: its headings in lines over
+    // narrow columns, for the page's width.
+    const bool printed = remarks == RowRemarks::Marked;
+    const auto writeHeading = [&](lxw_col_t column, std::string_view text) {
+        if (printed)
+            m_cells.wrappedHeading(column, text, heading);
+        else
+            m_cells.heading(column, text, heading);
+    };
+    if (printed)
+        m_cells.linesHigh(3);
     for (std::size_t column = 0; column < header.size(); ++column)
-        m_cells.heading(static_cast<lxw_col_t>(column), header[column], heading);
+        writeHeading(static_cast<lxw_col_t>(column), header[column]);
     const auto computed = static_cast<lxw_col_t>(m_width);
-    for (std::size_t column = 0; column < std::size(computedHeadings); ++column) {
-        m_cells.heading(computed + static_cast<lxw_col_t>(column), computedHeadings[column],
-                        heading);
+    const std::size_t headings =
+        remarks == RowRemarks::InColumns ? std::size(computedHeadings) : figurePlaces.size();
+    for (std::size_t column = 0; column < headings; ++column) {
+        writeHeading(computed + static_cast<lxw_col_t>(column), computedHeadings[column]);
         if (column < figurePlaces.size())
-            m_cells.fits(computed + static_cast<lxw_col_t>(column), figureWidth);
+            m_cells.fits(computed + static_cast<lxw_col_t>(column),
+                         printed ? printedFigureWidth : figureWidth);
+    }
+    if (remarks == RowRemarks::Marked) {
+        m_cells.label(computed + errorColumn, "!", heading);
+        m_cells.fits(computed + errorColumn, 2);
     }
     m_cells.filter(static_cast<lxw_row_t>(rows),
-                   computed + static_cast<lxw_col_t>(std::size(computedHeadings) - 1));
+                   computed + static_cast<lxw_col_t>(remarks == RowRemarks::Marked
+                                                         ? errorColumn
+                                                         : std::size(computedHeadings) - 1));
 }
 
 void RowSheet::readInputNumbers(std::span<const std::string> fields,
@@ -94,6 +114,10 @@ void RowSheet::row(std::span<const std::string> fields, std::span<const double> 
     for (std::size_t figure = 0; figure < numbers.figures.size(); ++figure)
         m_cells.number(computed + static_cast<lxw_col_t>(figure), numbers.figures[figure],
                        looks.figures[figure]);
+    if (m_remarks == RowRemarks::Marked) {
+        m_cells.label(computed + errorColumn, fill != Fill::None ? "!" : "", looks.text);
+        return;
+    }
     m_cells.text(computed + errorColumn, error, looks.text);
     m_cells.text(computed + warningColumn, warnings, looks.text);
     const std::span<const std::string> given = duct::withoutTrailingEmpty(fields);
@@ -121,6 +145,10 @@ void RowSheet::totals(const route::RouteSummary& summary) {
 
 void RowSheet::finish() {
     m_cells.finish();
+}
+
+void RowSheet::finishPrinted(std::string_view centre, const std::vector<Parameter>& parameters) {
+    m_cells.printAsHandedIn(centre, parameters);
 }
 
 } // namespace velor::report

@@ -31,12 +31,16 @@ inline constexpr std::string_view computedHeadings[] = {
     "R, Па/м",        "Z, Па",    "Σ ΔP, Па",        "Ошибка", "Предупреждение"};
 static_assert(std::size(computedHeadings) == std::size(duct::computedColumns) + 1);
 
+// Where a row's error and warnings go: into its last two columns, or onto a
+// sheet of their own, the row marked "!" in their stead.
+enum class RowRemarks { InColumns, Marked };
+
 class RowSheet {
 public:
     // rows: how many rows will be written, for the filter over them.
     RowSheet(Workbook& book, CellStyles& styles, const char* name,
              std::span<const std::string> header, const duct::ColumnPlaces& columns,
-             std::size_t rows);
+             std::size_t rows, RowRemarks remarks = RowRemarks::InColumns);
 
     // The numbers of the row's input columns that hold numbers, NaN for any
     // other field: read by whichever thread hands the row in.
@@ -46,6 +50,9 @@ public:
     // readInputNumbers(); warnings joined as the CSV joins them.
     void row(std::span<const std::string> fields, std::span<const double> inputNumbers,
              const RowNumbers& numbers, std::string_view error, std::string_view warnings);
+    // The sheet printed as a table is handed in (SheetWriter::printAsHandedIn);
+    // nothing is written after.
+    void finishPrinted(std::string_view centre, const std::vector<Parameter>& parameters);
     // A bold line under the rows: a label under the first column, saying what
     // the total leaves out; the total under Σ ΔP; how many rows failed and
     // warned under their columns, and how many have no loss under Z.
@@ -61,6 +68,7 @@ private:
     std::size_t m_width;              // the header's columns
     std::vector<bool> m_numberColumn; // of the header's, those that hold numbers
     std::size_t m_rows = 0;
+    RowRemarks m_remarks;
     // Per fill: the formats of a text, an input number, each computed figure.
     struct Looks {
         lxw_format* text;

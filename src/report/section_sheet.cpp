@@ -76,7 +76,7 @@ public:
         m_cells.nextRow();
         m_cells.linesHigh(3);
         lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
-        m_cells.heading(markColumn, "!", heading);
+        m_cells.label(markColumn, "!", heading);
         for (std::size_t at = 0; at < m_columns.size(); ++at) {
             const auto column = firstColumn + static_cast<lxw_col_t>(at);
             m_cells.wrappedHeading(column, m_columns[at]->heading, heading);
@@ -97,7 +97,7 @@ public:
         m_cells.nextRow(look.fill != Fill::None);
         CellStyle mark = look;
         mark.center = true;
-        m_cells.text(markColumn, remarks ? "!" : "", m_styles(mark));
+        m_cells.label(markColumn, remarks ? "!" : "", m_styles(mark));
         std::string room;
         for (std::size_t at = 0; at < m_columns.size(); ++at) {
             const network::SectionColumn& column = *m_columns[at];

@@ -31,6 +31,8 @@ void SheetWriter::heading(lxw_col_t column, std::string_view text, lxw_format* f
 }
 
 void SheetWriter::label(lxw_col_t column, std::string_view text, lxw_format* format) {
+    if (text.empty())
+        return this->text(column, text, format);
     m_cell = cellText(text);
     check(worksheet_write_string(m_sheet, m_row, column, m_cell.c_str(), format));
 }
@@ -95,7 +97,9 @@ void SheetWriter::printAsHandedIn(std::string_view centre,
 void SheetWriter::setWidths() {
     for (std::size_t column = 0; column < m_widths.size(); ++column) {
         const auto at = static_cast<lxw_col_t>(column);
-        check(worksheet_set_column(m_sheet, at, at, std::max(m_widths[column], 6.0), nullptr));
+        // A column nothing was fitted to keeps a usual width; a mark's may be narrower.
+        const double width = m_widths[column] > 0 ? m_widths[column] : 6.0;
+        check(worksheet_set_column(m_sheet, at, at, width, nullptr));
     }
 }
 

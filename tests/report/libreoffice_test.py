@@ -110,7 +110,15 @@ class SameAsCsv(unittest.TestCase):
                              for row in shown], "Участки")
         rows = read_csv(stem + "-rows.csv")
         self.assertEqual(len(sheets["Элементы"]), len(rows))
-        self.assertSameRows(without_flow(sheets["Элементы"], rows), rows, "Элементы")
+        # The rows' figures as the CSV's; their own flow and size columns show
+        # what each was worked out with, their remarks are on "Замечания".
+        figures = len(rows[0]) - 9
+        shown_rows = without_flow(sheets["Элементы"], rows)
+        self.assertSameRows([row[figures:figures + 7] for row in shown_rows],
+                            [row[figures:figures + 7] for row in rows], "Элементы")
+        given = [place for place, name in enumerate(rows[0][:figures]) if name not in ("flow", "size")]
+        self.assertSameRows([[row[place] for place in given] for row in shown_rows],
+                            [[row[place] for place in given] for row in rows], "Элементы")
         main = {section[0]: section[columns["path_loss"]] for section in sections[1:]
                 if section[columns["main"]] == "1"}
         ends = [row for row in sheets["Магистраль"][2:] if row[0]]
@@ -118,7 +126,7 @@ class SameAsCsv(unittest.TestCase):
         for name, _, pressure, *_ in ends:
             self.assertEqual(float(pressure), as_number(main[name]), name)
 
-    def test_the_section_table_prints_at_eight_points_or_more(self):
+    def test_the_tables_print_at_eight_points_or_more(self):
         network = os.path.join(EXAMPLES, "network.csv")
         workbook = os.path.join(WORK, "printed.xlsx")
         velor_calc("network", network, "-o", workbook)
@@ -136,7 +144,8 @@ class SameAsCsv(unittest.TestCase):
                              re.findall(r'yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"', boxes))
             return heights[len(heights) // 2]
         point = word_height(2) / 11
-        self.assertGreaterEqual(word_height(1) / point, 8)
+        for page, sheet in [(1, "Участки"), (3, "Элементы")]:
+            self.assertGreaterEqual(word_height(page) / point, 8, sheet)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

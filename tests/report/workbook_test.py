@@ -561,22 +561,44 @@ class NetworkWorkbook(WorkbookCase):
         self.assertEqual(sections[8][15], "2,3")
         self.assertEqual(self.residuals_in_red(openpyxl.load_workbook(xlsx_out)["Участки"], sections), 6)
 
-    def test_rows_sheet_holds_every_row_in_the_files_order(self):
+    def test_rows_sheet_holds_every_row_as_worked_out_in_the_files_order(self):
         sheet = self.book["Элементы"]
         width = len(self.rows[0]) - len(ROUTE_HEADINGS)
         self.assertEqual(sheet.max_row, len(self.rows))
+        self.assertEqual(sheet.cell(row=1, column=width + 9).value, "!")
         columns = {name: place for place, name in enumerate(self.rows[0])}
         sections = {section[0]: section for section in self.sections[1:]}
+        transitions = {"confusor", "diffuser", "contraction", "expansion", "inlet-confusor"}
+        after_transition = set()
         for number, row in enumerate(self.rows[1:], start=2):
-            # Every row is worked out with its section's flow.
-            flow = number_of(sections[row[columns["section"]]][2], self.delimiter)
-            self.assertEqual(sheet[number][width].value, flow, f"row {number}, flow")
-            cells = aligned(sheet[number], width)
+            section = sections[row[columns["section"]]]
+            cells = sheet[number]
+            # Every row is worked out with its section's flow, which a row
+            # without its own shows in its flow column as well.
+            flow = number_of(section[2], self.delimiter)
+            self.assertEqual(cells[width].value, flow, f"row {number}, flow")
+            own_flow = row[columns["flow"]]
+            self.assertEqual(cells[columns["flow"]].value,
+                             number_of(own_flow, self.delimiter) if own_flow else flow, f"row {number}")
+            # A size as worked out: "auto" as chosen, none as the section's.
+            own_size = row[columns["size"]]
+            shown_size = str(cells[columns["size"]].value)
+            if own_size and own_size != "auto":
+                self.assertEqual(shown_size, own_size, f"row {number}")
+            elif not row[columns["element"]].startswith("tee") and section[0] not in after_transition:
+                self.assertEqual(shown_size, section[3], f"row {number}")
+            if row[columns["element"]] in transitions:
+                after_transition.add(section[0])
+            cells = aligned(cells, width)
             self.assertEqual(cells[0].value, row[0])
             for column in range(7):
                 self.assertFigure(cells[width + column], row[width + column], self.delimiter,
                                   f"row {number}, {ROUTE_HEADINGS[column]}")
-            self.assertEqual(fill_of(cells[0]), WARNING_FILL if row[width + 8] else None)
+            # Its remarks are on "Замечания": here a mark and the fill.
+            remarks = row[width + 7] or row[width + 8]
+            self.assertEqual(cells[width + 7].value, "!" if remarks else None, f"row {number}")
+            self.assertEqual(fill_of(cells[0]), (ERROR_FILL if row[width + 7] else WARNING_FILL)
+                             if remarks else None)
 
     def test_the_main_directions_pressure_diagram(self):
         sheet = self.book["Магистраль"]
