@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The README's pictures of the example network's workbook, as LibreOffice Calc
-# prints it: the sheet "Участки" and the chart on "Магистраль".
+# The pictures of the example network's workbook, as LibreOffice Calc prints
+# it on A4: each printed page whole (docs/network-print-N.png: "Участки",
+# "Замечания", "Элементы", "Магистраль", "Параметры"), and for the README the
+# section table and the pressure diagram closer.
 #
 #     tools/render_workbook_pictures.sh build/src/velor-calc
 #
@@ -14,9 +16,14 @@ trap 'rm -rf "$work"' EXIT
 "$velor_calc" network examples/network.csv -o "$work/network.xlsx" 2>/dev/null
 soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf \
     --outdir "$work" "$work/network.xlsx" >/dev/null
-# Pages at 220 dpi: the table's rows on the first, the chart on the third.
-pdftoppm -r 220 -f 1 -l 1 -x 140 -y 150 -W 2420 -H 290 -png -singlefile \
+pages=$(pdfinfo "$work/network.pdf" | awk '/^Pages:/ { print $2 }')
+for page in $(seq 1 "$pages"); do
+    pdftoppm -r 100 -f "$page" -l "$page" -png -singlefile "$work/network.pdf" \
+        "docs/network-print-$page"
+done
+# Closer: the section table's rows from the first page, the chart from the fourth.
+pdftoppm -r 200 -f 1 -l 1 -x 40 -y 60 -W 2260 -H 780 -png -singlefile \
     "$work/network.pdf" docs/network-sections
-pdftoppm -r 110 -f 3 -l 3 -x 60 -y 70 -W 1100 -H 390 -png -singlefile \
+pdftoppm -r 110 -f 4 -l 4 -x 395 -y 110 -W 860 -H 370 -png -singlefile \
     "$work/network.pdf" docs/network-chart
-echo "docs/network-sections.png docs/network-chart.png"
+ls docs/network-*.png
