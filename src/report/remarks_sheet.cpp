@@ -1,5 +1,6 @@
 #include "report/remarks_sheet.h"
 
+#include "report/sheet_limits.h"
 #include "report/sheet_writer.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ void writeRemarksSheet(Workbook& book, CellStyles& styles, const network::Worked
     constexpr double textWidth = 100;
     cells.fits(3, textWidth);
 
+    std::string moreRemarks;
     std::vector<const table::Diagnostic*> ordered;
     for (const table::Diagnostic& remark : remarks)
         ordered.push_back(&remark);
@@ -70,8 +72,21 @@ void writeRemarksSheet(Workbook& book, CellStyles& styles, const network::Worked
     const SectionsByLine sections(network);
     lxw_format* text = styles({.wrap = true});
     lxw_format* number = styles({.places = asIs, .wrap = true});
+    // Under the heading, and over a line that says how many more there were.
+    constexpr std::size_t room = sheetRows - 2;
+    if (ordered.size() > room) {
+        const std::size_t left = ordered.size() - (room - 1);
+        ordered.resize(room - 1);
+        ordered.push_back(nullptr);
+        moreRemarks = "и ещё " + std::to_string(left) +
+                      " замечаний: лист полон, все они — в выводе velor-calc";
+    }
     for (const table::Diagnostic* remark : ordered) {
         cells.nextRow();
+        if (!remark) {
+            cells.label(3, moreRemarks, text);
+            break;
+        }
         cells.label(0, sections.sectionAt(remark->line), text);
         if (remark->line > 0)
             cells.number(1, static_cast<double>(remark->line), number);
