@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace velor::report {
@@ -59,7 +60,7 @@ lxw_col_t columnOf(const std::vector<const network::SectionColumn*>& columns,
     for (std::size_t at = 0; at < columns.size(); ++at)
         if (columns[at]->name == name)
             return firstColumn + static_cast<lxw_col_t>(at);
-    return firstColumn;
+    throw std::logic_error("no printed section column " + std::string(name));
 }
 
 bool hasRemarks(const network::Section& section) {
