@@ -78,6 +78,7 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
 std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Section>& sections,
                                                            const NetworkInput& input) {
     ++m_computation;
+    m_inUse = 0;
     std::vector<Kept*> kept(sections.size());
     std::vector<Entries::value_type*> order(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
@@ -93,6 +94,8 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
         if (!known)
             entry = &*m_byName.emplace(std::string(section.name), Kept()).first;
         Kept& found = entry->second;
+        if (found.computation != m_computation)
+            ++m_inUse;
         order[at] = entry;
         const std::string_view parent =
             section.parent == none ? std::string_view() : sections[section.parent].name;
@@ -118,6 +121,9 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
 }
 
 void KeptSectionRows::finish() {
+    // Most often every entry is a section's still: none to look through.
+    if (m_inUse == m_byName.size())
+        return;
     std::erase_if(m_byName,
                   [this](const auto& entry) { return entry.second.computation != m_computation; });
 }

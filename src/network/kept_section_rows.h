@@ -95,6 +95,7 @@ private:
     // again where they were, found without their names hashed.
     std::vector<Entries::value_type*> m_order;
     std::uint64_t m_computation = 0;
+    std::size_t m_inUse = 0; // entries this computation's sections have
 };
 
 } // namespace velor::network
