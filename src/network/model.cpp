@@ -107,8 +107,8 @@ std::optional<Model> Model::read(std::string_view bytes, route::DiagnosticSink& 
 void Model::edited() {
     m_worked.reset();
     m_readGrouping.reset();
-    if (!m_keptRows)
-        m_keptRows = std::make_unique<KeptSectionRows>();
+    if (!m_kept)
+        m_kept = std::make_unique<KeptWork>();
 }
 
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
@@ -136,8 +136,8 @@ void Model::removeRow(std::size_t row) {
 
 void Model::setSettings(NetworkSettings settings) {
     m_worked.reset();
-    if (m_keptRows) // worked out with the settings before
-        m_keptRows = std::make_unique<KeptSectionRows>();
+    if (m_kept) // worked out with the settings before
+        m_kept = std::make_unique<KeptWork>();
     m_settings = std::move(settings);
 }
 
@@ -157,7 +157,7 @@ const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* ro
     m_input->columns = *columns;
     SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
     if (std::optional<WorkedNetwork> worked =
-            workOut(*m_input, grouping, sink, m_settings, rows, m_keptRows.get()))
+            workOut(*m_input, grouping, sink, m_settings, rows, m_kept.get()))
         m_worked = std::make_unique<WorkedNetwork>(std::move(*worked));
     return m_worked.get();
 }

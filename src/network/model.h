@@ -73,9 +73,10 @@ private:
     // Made as a file was read, on a second thread; used by the first
     // computation when no edit came between.
     std::optional<SectionGrouping> m_readGrouping;
-    // What each section's rows gave, kept once the model is edited: a file
-    // worked out once (the command line) keeps nothing.
-    std::unique_ptr<KeptSectionRows> m_keptRows;
+    // What each section's rows gave and each diaphragm's opening, kept once
+    // the model is edited: a file worked out once (the command line) keeps
+    // nothing.
+    std::unique_ptr<KeptWork> m_kept;
     // On the heap: what compute() gave stays where it is when the model moves.
     std::unique_ptr<WorkedNetwork> m_worked;
 };
