@@ -107,8 +107,11 @@ std::optional<Model> Model::read(std::string_view bytes, route::DiagnosticSink& 
 void Model::edited() {
     m_worked.reset();
     m_readGrouping.reset();
-    if (!m_kept)
+    m_input->readings = nullptr; // until they are read again
+    if (!m_kept) {
         m_kept = std::make_unique<KeptWork>();
+        m_readings = std::make_unique<RowReadings>();
+    }
 }
 
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
@@ -120,18 +123,21 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
     cells[column] = text;
     if (!m_input->rows.replace(row, cells))
         m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
+    m_readings->edited(row);
 }
 
 void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {
     checkRow(before, rowCount() + 1);
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, before, 0, {&cells, 1});
+    m_readings->inserted(before);
 }
 
 void Model::removeRow(std::size_t row) {
     checkRow(row, rowCount());
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {});
+    m_readings->removed(row);
 }
 
 void Model::setSettings(NetworkSettings settings) {
@@ -155,6 +161,10 @@ const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* ro
         return nullptr;
     }
     m_input->columns = *columns;
+    if (m_readings) {
+        m_readings->update(*m_input);
+        m_input->readings = m_readings.get();
+    }
     SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
     if (std::optional<WorkedNetwork> worked =
             workOut(*m_input, grouping, sink, m_settings, rows, m_kept.get()))

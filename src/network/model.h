@@ -3,6 +3,7 @@
 #include "network/network_input.h"
 #include "network/network_run.h"
 #include "network/network_settings.h"
+#include "network/row_readings.h"
 #include "network/section_grouping.h"
 #include "route/diagnostics.h"
 #include "route/text_encoding.h"
@@ -77,6 +78,8 @@ private:
     // the model is edited: a file worked out once (the command line) keeps
     // nothing.
     std::unique_ptr<KeptWork> m_kept;
+    // What each row says, kept alike: an edit drops its row's reading.
+    std::unique_ptr<RowReadings> m_readings;
     // On the heap: what compute() gave stays where it is when the model moves.
     std::unique_ptr<WorkedNetwork> m_worked;
 };

@@ -110,18 +110,18 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
     const std::size_t duct = sizingDuct(section, input);
     if (duct == none)
         return;
-    const std::string_view size = input.text(duct, route::inputColumnAt("size"));
-    if (isAutoSize(size))
+    SizeReading size = input.size(duct);
+    switch (size.kind) {
+    case SizeReading::Kind::Auto:
         return chooseSize(section, input, duct, settings, sizes);
-    if (size.empty())
+    case SizeReading::Kind::None:
         return;
-    try {
-        section.setSize(sectionSizeOf(route::ductSizeOf(size, "size")));
-        section.sizeText = size;
-    } catch (const route::RowError& error) {
-        section.fail(error.what());
-    } catch (const Failure& failure) {
-        section.fail(route::failureText(failure));
+    case SizeReading::Kind::Given:
+        section.setSize(size.size);
+        section.sizeText = input.text(duct, route::inputColumnAt("size"));
+        return;
+    case SizeReading::Kind::Unreadable:
+        return section.fail(std::move(size.error));
     }
 }
 
