@@ -124,6 +124,8 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
     if (!m_input->rows.replace(row, cells))
         m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
     m_readings->edited(row);
+    if (column == m_input->columns.place[sectionColumn()])
+        m_grouping.reset();
 }
 
 void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {
@@ -131,6 +133,7 @@ void Model::insertRow(std::size_t before, const std::vector<std::string>& cells)
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, before, 0, {&cells, 1});
     m_readings->inserted(before);
+    m_grouping.reset();
 }
 
 void Model::removeRow(std::size_t row) {
@@ -138,6 +141,7 @@ void Model::removeRow(std::size_t row) {
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {});
     m_readings->removed(row);
+    m_grouping.reset();
 }
 
 void Model::setSettings(NetworkSettings settings) {
@@ -160,12 +164,20 @@ const WorkedNetwork* Model::compute(route::DiagnosticSink& sink, RowListener* ro
                      route::noColumnMessage(sectionColumn(), m_input->header)});
         return nullptr;
     }
+    if (m_grouping && columns->place != m_input->columns.place)
+        m_grouping.reset();
     m_input->columns = *columns;
     if (m_readings) {
         m_readings->update(*m_input);
         m_input->readings = m_readings.get();
     }
-    SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
+    SectionGrouping grouping = readGrouping ? std::move(*readGrouping)
+                               : m_grouping ? *m_grouping
+                                            : groupedRows(*m_input);
+    if (m_kept && !m_grouping) {
+        m_grouping = grouping;
+        m_grouping->namesTaken();
+    }
     if (std::optional<WorkedNetwork> worked =
             workOut(*m_input, grouping, sink, m_settings, rows, m_kept.get()))
         m_worked = std::make_unique<WorkedNetwork>(std::move(*worked));

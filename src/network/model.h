@@ -78,8 +78,11 @@ private:
     // the model is edited: a file worked out once (the command line) keeps
     // nothing.
     std::unique_ptr<KeptWork> m_kept;
-    // What each row says, kept alike: an edit drops its row's reading.
+    // What each row says, and the rows grouped into sections as the last
+    // computation grouped them, kept alike: an edit drops its row's reading,
+    // and the grouping where it changes a section's name or the rows' count.
     std::unique_ptr<RowReadings> m_readings;
+    std::optional<SectionGrouping> m_grouping;
     // On the heap: what compute() gave stays where it is when the model moves.
     std::unique_ptr<WorkedNetwork> m_worked;
 };
