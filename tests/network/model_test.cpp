@@ -148,6 +148,32 @@ TEST(NetworkModel, EveryEditComputesAsAFreshNetworkOfTheEditedRows) {
     }
 }
 
+// A window may take several edits before it computes again (a paste, a row
+// typed and another added above it): what an edit moves carries the edits
+// before it along.
+TEST(NetworkModel, SeveralEditsBeforeAComputationComputeAsAFreshNetwork) {
+    XorShift random(4051);
+    for (int network = 0; network < 60; ++network) {
+        Rows rows = generated(random, 2 + static_cast<int>(random.next() % 25));
+        NetworkSettings settings;
+        Model model(header, rows);
+        everything(model);
+        for (int step = 0; step < 8; ++step) {
+            std::string edits;
+            for (std::uint64_t count = 2 + random.next() % 3; count > 0 && rows.size() > 1;
+                 --count) {
+                const Edit edit = randomEdit(random, rows.size());
+                apply(edit, model, rows, settings);
+                edits += " " + std::to_string(edit.kind) + ":" + std::to_string(edit.row) + "," +
+                         std::to_string(edit.column) + "«" + edit.text + "»";
+            }
+            Model fresh(header, rows, settings);
+            ASSERT_EQ(everything(model), everything(fresh))
+                << "network " << network << ", step " << step << ", edits" << edits;
+        }
+    }
+}
+
 // Networks large enough to be worked out on two threads, where the sections
 // beside a tee are worked out at the same time as it.
 TEST(NetworkModel, LargeNetworksOnTwoThreadsComputeAsFreshOnesAfterEdits) {
