@@ -23,19 +23,9 @@ KeptSectionRows::Figures figuresOf(const Section& section) {
             section.errorToldElsewhere};
 }
 
-// Each row's line and texts, one after another.
-template <typename Take>
-void eachRowText(const Section& section, const NetworkInput& input, const Take& take) {
-    for (const std::uint32_t row : section.rows) {
-        const long line = input.rows.line(row);
-        take(std::string_view(reinterpret_cast<const char*>(&line), sizeof line));
-        take(input.rows.bytes(row));
-    }
-}
-
 // Whether the section is given what the entry holds; else the entry holds it now.
 bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const NetworkInput& input,
-               std::string_view parent) {
+               const RowReadings& readings, std::string_view parent) {
     bool same = true;
     const auto differs = [&] {
         kept.resultsKept = false; // before anything of the above changes
@@ -58,17 +48,17 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
         differs();
         kept.notesBefore = section.allNotes();
     }
-    std::string_view held = kept.rowTexts;
-    bool sameRows = true;
-    eachRowText(section, input, [&](std::string_view text) {
-        sameRows = sameRows && held.starts_with(text);
-        if (sameRows)
-            held.remove_prefix(text.size());
-    });
-    if (!sameRows || !held.empty()) {
+    const auto given = [&](std::uint32_t row) {
+        return KeptSectionRows::KeptRow{readings.stamp(row), input.rows.line(row)};
+    };
+    bool sameRows = kept.rowsGiven.size() == section.rows.size();
+    for (std::size_t at = 0; sameRows && at < section.rows.size(); ++at)
+        sameRows = kept.rowsGiven[at] == given(section.rows[at]);
+    if (!sameRows) {
         differs();
-        kept.rowTexts.clear();
-        eachRowText(section, input, [&](std::string_view text) { kept.rowTexts += text; });
+        kept.rowsGiven.clear();
+        for (const std::uint32_t row : section.rows)
+            kept.rowsGiven.push_back(given(row));
     }
     return same;
 }
@@ -76,7 +66,8 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
 } // namespace
 
 std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Section>& sections,
-                                                           const NetworkInput& input) {
+                                                           const NetworkInput& input,
+                                                           const RowReadings& readings) {
     ++m_computation;
     m_inUse = 0;
     std::vector<Kept*> kept(sections.size());
@@ -99,7 +90,7 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
         order[at] = entry;
         const std::string_view parent =
             section.parent == none ? std::string_view() : sections[section.parent].name;
-        found.ownUnchanged = sameGiven(found, section, input, parent) && known;
+        found.ownUnchanged = sameGiven(found, section, input, readings, parent) && known;
         found.computation = m_computation;
         kept[at] = &found;
     }

@@ -2,6 +2,7 @@
 
 #include "network/network_input.h"
 #include "network/network_model.h"
+#include "network/row_readings.h"
 #include "route/route_row.h"
 
 #include <cstdint>
@@ -48,10 +49,17 @@ public:
         bool operator==(const Figures&) const = default;
     };
 
+    // A row as the section had it: its text told by its reading's stamp.
+    struct KeptRow {
+        std::uint64_t stamp = 0;
+        long line = 0;
+        bool operator==(const KeptRow&) const = default;
+    };
+
     struct Kept {
         // All its rows may read: its rows (their lines and texts), its
         // figures and notes before them, its parent.
-        std::string rowTexts;
+        std::vector<KeptRow> rowsGiven;
         std::string sizeText;
         std::string parent;
         Figures figures;
@@ -77,7 +85,10 @@ public:
     // At the start of working the rows out, the sections' figures before
     // them known: each section's kept entry, by index, told whether its
     // inputs are unchanged. The entries stay where they are until finish().
-    std::vector<Kept*> start(const std::vector<Section>& sections, const NetworkInput& input);
+    // The rows' texts are told apart by the readings' stamps: readings are
+    // those of the input's rows, kept as long as this is.
+    std::vector<Kept*> start(const std::vector<Section>& sections, const NetworkInput& input,
+                             const RowReadings& readings);
     // The entries of sections no longer in the network dropped.
     void finish();
 

@@ -49,6 +49,7 @@ void RowReadings::removed(std::size_t row) {
 
 RowReadings::Reading RowReadings::readingOf(const NetworkInput& input, std::size_t row) {
     Reading reading;
+    reading.stamp = ++m_stamps;
     reading.element = input.elementRead(row);
     if (const std::optional<double> flow = input.flowRead(row)) {
         reading.hasFlow = true;

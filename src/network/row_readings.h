@@ -56,9 +56,13 @@ public:
         return reading.hasFlow ? std::optional<double>(reading.flow) : std::nullopt;
     }
     SizeReading size(std::size_t row) const;
+    // A number the row's reading has alone: a row read again, its text
+    // edited, has another. Rows of equal stamps have equal texts.
+    std::uint64_t stamp(std::size_t row) const { return m_rows[row].stamp; }
 
 private:
     struct Reading {
+        std::uint64_t stamp = 0;
         double flow = 0;
         SectionSize size;
         std::unique_ptr<std::string> sizeError;
@@ -67,11 +71,12 @@ private:
         bool hasFlow = false;
     };
 
-    static Reading readingOf(const NetworkInput& input, std::size_t row);
+    Reading readingOf(const NetworkInput& input, std::size_t row);
 
     std::vector<Reading> m_rows;       // of the first rows, as many as it holds
     std::vector<std::size_t> m_edited; // among them, to be read again
     std::array<std::size_t, std::size(route::inputColumns)> m_places{};
+    std::uint64_t m_stamps = 0; // given so far
 };
 
 } // namespace velor::network

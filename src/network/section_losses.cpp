@@ -317,8 +317,12 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     // networks are worked out whole each time.
     if (input.columns.has(route::inputColumnAt("zeta_section")))
         reports.kept = nullptr;
+    // Kept rows are told from edited ones by what the model read of them.
+    if (!input.readings)
+        reports.kept = nullptr;
     const std::vector<KeptSectionRows::Kept*> kept =
-        reports.kept ? reports.kept->start(sections, input) : std::vector<KeptSectionRows::Kept*>();
+        reports.kept ? reports.kept->start(sections, input, *input.readings)
+                     : std::vector<KeptSectionRows::Kept*>();
     const auto keptOf = [&kept](std::size_t at) { return kept.empty() ? nullptr : kept[at]; };
     if (reports.listener && !reports.listener->toldFromTwoThreads()) {
         for (std::size_t at = 0; at < sections.size(); ++at)
