@@ -72,6 +72,9 @@ public:
         // (it may have stopped on a failure before it did).
         bool resultsKept = false;
         std::vector<RowWork> rows;
+        // None of its rows warns, fails or goes without its loss: told to no
+        // listener, they say nothing.
+        bool rowsQuiet = false;
         // What working its rows out changed of the section.
         Figure frictionFactor;
         Figure friction;

@@ -16,6 +16,7 @@
 #include "route/row_outcome.h"
 #include "route/with_comma.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace velor::network {
@@ -55,6 +56,8 @@ public:
             section.loss = kept->loss;
             section.errorToldElsewhere = kept->errorToldElsewhere;
             section.setNotes(kept->notes);
+            if (kept->rowsQuiet && !m_reports.listener)
+                return;
             for (std::size_t at = 0; at < section.rows.size(); ++at)
                 kept->rows[at].index = section.rows[at];
             return tell(section, kept->rows);
@@ -63,6 +66,11 @@ public:
         if (kept) {
             kept->rows.assign(m_rows.begin(),
                               m_rows.begin() + static_cast<long>(section.rows.size()));
+            kept->rowsQuiet =
+                std::all_of(kept->rows.begin(), kept->rows.end(), [](const RowWork& work) {
+                    return work.warnings.empty() && work.error.empty() && work.figures &&
+                           work.figures->loss;
+                });
             kept->frictionFactor = section.frictionFactor;
             kept->friction = section.friction;
             kept->frictionLoss = section.frictionLoss;
