@@ -63,8 +63,9 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
         return section.fail("размер auto не подобрать: расход участка не известен");
     if (const std::optional<SizeChoice> chosen =
             smallestFitting(sizes, shape, *section.flow, limit)) {
-        section.sizeText = chosen->candidate->text;
-        section.setSize(sectionSizeOf(chosen->candidate->size));
+        const SizeCandidate& candidate = *chosen->candidate;
+        section.sizeText = candidate.text;
+        section.setSize({candidate.size.round, candidate.size.a, candidate.area});
         return;
     }
     const std::optional<SizeChoice> largest = largestOf(sizes, shape, *section.flow);
