@@ -70,6 +70,7 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
                                                            const RowReadings& readings) {
     ++m_computation;
     m_inUse = 0;
+    m_byName.reserve(sections.size()); // at once for the first computation's many
     std::vector<Kept*> kept(sections.size());
     std::vector<Entries::value_type*> order(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {

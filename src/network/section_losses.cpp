@@ -63,9 +63,11 @@ public:
             return tell(section, kept->rows);
         }
         workOut(section);
+        const std::span<RowWork> worked = std::span(m_rows).first(section.rows.size());
         if (kept) {
-            kept->rows.assign(m_rows.begin(),
-                              m_rows.begin() + static_cast<long>(section.rows.size()));
+            // Moved, not copied: the next section's rows are worked out afresh.
+            kept->rows.assign(std::make_move_iterator(worked.begin()),
+                              std::make_move_iterator(worked.end()));
             kept->rowsQuiet =
                 std::all_of(kept->rows.begin(), kept->rows.end(), [](const RowWork& work) {
                     return work.warnings.empty() && work.error.empty() && work.figures &&
@@ -79,7 +81,7 @@ public:
             kept->notes = section.allNotes();
             kept->resultsKept = true;
         }
-        tell(section, std::span<const RowWork>(m_rows).first(section.rows.size()));
+        tell(section, kept ? std::span<const RowWork>(kept->rows) : worked);
     }
 
     // The rows without a section.
