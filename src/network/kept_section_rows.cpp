@@ -46,7 +46,7 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
     }
     if (!(kept.notesBefore == section.allNotes())) {
         differs();
-        kept.notesBefore = section.allNotes();
+        kept.notesBefore.set(section.allNotes());
     }
     const auto given = [&](std::uint32_t row) {
         return KeptSectionRows::KeptRow{readings.stamp(row), input.rows.line(row)};
@@ -63,7 +63,30 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
     return same;
 }
 
+bool noNotes(const SectionNotes& notes) {
+    return notes.warnings.empty() && notes.rowWarnings.empty() && notes.error.empty() &&
+           notes.pathError.empty();
+}
+
 } // namespace
+
+const SectionNotes& KeptNotes::get() const {
+    static const SectionNotes none;
+    return m_notes ? *m_notes : none;
+}
+
+void KeptNotes::set(const SectionNotes& notes) {
+    if (noNotes(notes))
+        m_notes.reset();
+    else if (m_notes)
+        *m_notes = notes;
+    else
+        m_notes = std::make_unique<SectionNotes>(notes);
+}
+
+bool KeptNotes::operator==(const SectionNotes& notes) const {
+    return m_notes ? *m_notes == notes : noNotes(notes);
+}
 
 std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Section>& sections,
                                                            const NetworkInput& input,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,18 @@ struct RowWork {
     std::vector<std::string> warnings;
     std::optional<double> total;
     bool follows = false; // its error follows from another section's, told there
+};
+
+// A section's notes as an entry keeps them: most sections have none, and
+// nothing is held for them.
+class KeptNotes {
+public:
+    const SectionNotes& get() const;
+    void set(const SectionNotes& notes);
+    bool operator==(const SectionNotes& notes) const;
+
+private:
+    std::unique_ptr<SectionNotes> m_notes;
 };
 
 class KeptSectionRows {
@@ -63,7 +76,7 @@ public:
         std::string sizeText;
         std::string parent;
         Figures figures;
-        SectionNotes notesBefore;
+        KeptNotes notesBefore;
         bool ownUnchanged = false; // this computation's are those above
         // For a section with a tee, its parent's and its siblings' as well.
         bool unchanged = false;
@@ -81,7 +94,7 @@ public:
         Figure frictionLoss;
         Figure loss;
         bool errorToldElsewhere = false;
-        SectionNotes notes;
+        KeptNotes notes;
         std::uint64_t computation = 0; // the last that had the section
     };
 

@@ -55,7 +55,7 @@ public:
             section.frictionLoss = kept->frictionLoss;
             section.loss = kept->loss;
             section.errorToldElsewhere = kept->errorToldElsewhere;
-            section.setNotes(kept->notes);
+            section.setNotes(kept->notes.get());
             if (kept->rowsQuiet && !m_reports.listener)
                 return;
             for (std::size_t at = 0; at < section.rows.size(); ++at)
@@ -78,7 +78,7 @@ public:
             kept->frictionLoss = section.frictionLoss;
             kept->loss = section.loss;
             kept->errorToldElsewhere = section.errorToldElsewhere;
-            kept->notes = section.allNotes();
+            kept->notes.set(section.allNotes());
             kept->resultsKept = true;
         }
         tell(section, kept ? std::span<const RowWork>(kept->rows) : worked);
