@@ -56,9 +56,9 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
         sameRows = kept.rowsGiven[at] == given(section.rows[at]);
     if (!sameRows) {
         differs();
-        kept.rowsGiven.clear();
-        for (const std::uint32_t row : section.rows)
-            kept.rowsGiven.push_back(given(row));
+        kept.rowsGiven.resize(section.rows.size());
+        for (std::size_t at = 0; at < section.rows.size(); ++at)
+            kept.rowsGiven[at] = given(section.rows[at]);
     }
     return same;
 }

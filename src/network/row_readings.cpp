@@ -3,6 +3,7 @@
 #include "lookup/failures.h"
 #include "network/network_input.h"
 #include "network/section_ducts.h"
+#include "network/split_work.h"
 #include "route/route_row.h"
 #include "route/row_error.h"
 
@@ -47,9 +48,10 @@ void RowReadings::removed(std::size_t row) {
         edited -= edited > row ? 1 : 0;
 }
 
-RowReadings::Reading RowReadings::readingOf(const NetworkInput& input, std::size_t row) {
+RowReadings::Reading RowReadings::readingOf(const NetworkInput& input, std::size_t row,
+                                            std::uint64_t stamp) {
     Reading reading;
-    reading.stamp = ++m_stamps;
+    reading.stamp = stamp;
     reading.element = input.elementRead(row);
     if (const std::optional<double> flow = input.flowRead(row)) {
         reading.hasFlow = true;
@@ -70,12 +72,18 @@ void RowReadings::update(const NetworkInput& input) {
     }
     for (const std::size_t row : m_edited)
         if (row < m_rows.size())
-            m_rows[row] = readingOf(input, row);
+            m_rows[row] = readingOf(input, row, ++m_stamps);
     m_edited.clear();
+    // Rows not read yet, all of them the first time: the halves read on two
+    // threads, each row stamped after the last stamp given by its place.
     const std::size_t read = std::min(m_rows.size(), input.rows.size());
     m_rows.resize(input.rows.size());
-    for (std::size_t row = read; row < m_rows.size(); ++row)
-        m_rows[row] = readingOf(input, row);
+    const std::uint64_t stamped = m_stamps;
+    splitInTwo(m_rows.size() - read, [&](int, std::size_t first, std::size_t last) {
+        for (std::size_t row = read + first; row < read + last; ++row)
+            m_rows[row] = readingOf(input, row, stamped + 1 + (row - read));
+    });
+    m_stamps += m_rows.size() - read;
 }
 
 SizeReading RowReadings::size(std::size_t row) const {

@@ -71,7 +71,7 @@ private:
         bool hasFlow = false;
     };
 
-    Reading readingOf(const NetworkInput& input, std::size_t row);
+    static Reading readingOf(const NetworkInput& input, std::size_t row, std::uint64_t stamp);
 
     std::vector<Reading> m_rows;       // of the first rows, as many as it holds
     std::vector<std::size_t> m_edited; // among them, to be read again
