@@ -7,6 +7,7 @@
 #include "system/huge_pages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -78,12 +79,14 @@ MainDirection markMain(std::vector<Section>& sections) {
     return main;
 }
 
-void fitDiaphragm(Section& section, Diaphragm& diaphragm, double excess) {
+void fitDiaphragm(Section& section, std::size_t index, Diaphragm& diaphragm, double excess,
+                  KeptOpenings* openings) {
     if (!section.dynamicPressure || !(*section.dynamicPressure > 0))
         return section.warn("диафрагма не подобрана: скорость в участке не известна");
     try {
         diaphragm.zeta = storedAsDouble(quotient(excess, *section.dynamicPressure));
-        diaphragm.share = orificeOpenShare(*diaphragm.zeta);
+        diaphragm.share = openings ? openings->openShare(index, *diaphragm.zeta)
+                                   : orificeOpenShare(*diaphragm.zeta);
     } catch (const Failure& failure) {
         diaphragm.zeta.reset();
         return section.warn("диафрагма не подобрана: " + duct::failureText(failure));
@@ -137,8 +140,20 @@ void warnOfUnbalanced(std::vector<Section>& sections, const Tree& tree,
 
 } // namespace
 
+void KeptOpenings::fit(std::size_t sections) {
+    m_bySection.resize(sections);
+}
+
+double KeptOpenings::openShare(std::size_t section, double zeta) {
+    Opening& kept = m_bySection[section];
+    const auto pattern = std::bit_cast<std::uint64_t>(zeta);
+    if (!kept.known || kept.zeta != pattern)
+        kept = {pattern, orificeOpenShare(zeta), true}; // throws before it is kept
+    return kept.share;
+}
+
 MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
-                      const Tree& tree, const NetworkSettings& settings) {
+                      const Tree& tree, const NetworkSettings& settings, KeptOpenings* openings) {
     sumPaths(sections, tree);
     std::vector<Figure> worst = worstEnds(sections, tree);
     MainDirection main = markMain(sections);
@@ -162,6 +177,8 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     main.overTolerance = static_cast<int>(fitted);
     system::reserveInHugePages(diaphragms, fitted);
     diaphragms.assign(fitted, Diaphragm{});
+    if (openings)
+        openings->fit(sections.size());
     // Each diaphragm is its own section's alone: the branch points' halves
     // are fitted on two threads, the loss each must add worked out again as
     // above.
@@ -178,8 +195,8 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
             for (const std::size_t child : node.children) {
                 Section& section = sections[child];
                 if (section.diaphragm != none)
-                    fitDiaphragm(section, diaphragms[section.diaphragm],
-                                 largestLoss - (*worst[child] - *node.pathLoss));
+                    fitDiaphragm(section, child, diaphragms[section.diaphragm],
+                                 largestLoss - (*worst[child] - *node.pathLoss), openings);
             }
         }
     });

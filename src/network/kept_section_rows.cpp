@@ -23,19 +23,9 @@ KeptSectionRows::Figures figuresOf(const Section& section) {
             section.errorToldElsewhere};
 }
 
-// Each row's line and texts, one after another.
-template <typename Take>
-void eachRowText(const Section& section, const NetworkInput& input, const Take& take) {
-    for (const std::uint32_t row : section.rows) {
-        const long line = input.rows.line(row);
-        take(std::string_view(reinterpret_cast<const char*>(&line), sizeof line));
-        take(input.rows.bytes(row));
-    }
-}
-
 // Whether the section is given what the entry holds; else the entry holds it now.
 bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const NetworkInput& input,
-               std::string_view parent) {
+               const RowReadings& readings, std::string_view parent) {
     bool same = true;
     const auto differs = [&] {
         kept.resultsKept = false; // before anything of the above changes
@@ -56,28 +46,54 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
     }
     if (!(kept.notesBefore == section.allNotes())) {
         differs();
-        kept.notesBefore = section.allNotes();
+        kept.notesBefore.set(section.allNotes());
     }
-    std::string_view held = kept.rowTexts;
-    bool sameRows = true;
-    eachRowText(section, input, [&](std::string_view text) {
-        sameRows = sameRows && held.starts_with(text);
-        if (sameRows)
-            held.remove_prefix(text.size());
-    });
-    if (!sameRows || !held.empty()) {
+    const auto given = [&](std::uint32_t row) {
+        return KeptSectionRows::KeptRow{readings.stamp(row), input.rows.line(row)};
+    };
+    bool sameRows = kept.rowsGiven.size() == section.rows.size();
+    for (std::size_t at = 0; sameRows && at < section.rows.size(); ++at)
+        sameRows = kept.rowsGiven[at] == given(section.rows[at]);
+    if (!sameRows) {
         differs();
-        kept.rowTexts.clear();
-        eachRowText(section, input, [&](std::string_view text) { kept.rowTexts += text; });
+        kept.rowsGiven.resize(section.rows.size());
+        for (std::size_t at = 0; at < section.rows.size(); ++at)
+            kept.rowsGiven[at] = given(section.rows[at]);
     }
     return same;
 }
 
+bool noNotes(const SectionNotes& notes) {
+    return notes.warnings.empty() && notes.rowWarnings.empty() && notes.error.empty() &&
+           notes.pathError.empty();
+}
+
 } // namespace
 
+const SectionNotes& KeptNotes::get() const {
+    static const SectionNotes none;
+    return m_notes ? *m_notes : none;
+}
+
+void KeptNotes::set(const SectionNotes& notes) {
+    if (noNotes(notes))
+        m_notes.reset();
+    else if (m_notes)
+        *m_notes = notes;
+    else
+        m_notes = std::make_unique<SectionNotes>(notes);
+}
+
+bool KeptNotes::operator==(const SectionNotes& notes) const {
+    return m_notes ? *m_notes == notes : noNotes(notes);
+}
+
 std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Section>& sections,
-                                                           const NetworkInput& input) {
+                                                           const NetworkInput& input,
+                                                           const RowReadings& readings) {
     ++m_computation;
+    m_inUse = 0;
+    m_byName.reserve(sections.size()); // at once for the first computation's many
     std::vector<Kept*> kept(sections.size());
     std::vector<Entries::value_type*> order(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
@@ -93,10 +109,12 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
         if (!known)
             entry = &*m_byName.emplace(std::string(section.name), Kept()).first;
         Kept& found = entry->second;
+        if (found.computation != m_computation)
+            ++m_inUse;
         order[at] = entry;
         const std::string_view parent =
             section.parent == none ? std::string_view() : sections[section.parent].name;
-        found.ownUnchanged = sameGiven(found, section, input, parent) && known;
+        found.ownUnchanged = sameGiven(found, section, input, readings, parent) && known;
         found.computation = m_computation;
         kept[at] = &found;
     }
@@ -118,6 +136,9 @@ std::vector<KeptSectionRows::Kept*> KeptSectionRows::start(const std::vector<Sec
 }
 
 void KeptSectionRows::finish() {
+    // Most often every entry is a section's still: none to look through.
+    if (m_inUse == m_byName.size())
+        return;
     std::erase_if(m_byName,
                   [this](const auto& entry) { return entry.second.computation != m_computation; });
 }

@@ -3,9 +3,11 @@
 #include "duct/row.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
+#include "network/row_readings.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -33,6 +35,18 @@ struct RowWork {
     std::string takenSize;
 };
 
+// A section's notes as an entry keeps them: most sections have none, and
+// nothing is held for them.
+class KeptNotes {
+public:
+    const SectionNotes& get() const;
+    void set(const SectionNotes& notes);
+    bool operator==(const SectionNotes& notes) const;
+
+private:
+    std::unique_ptr<SectionNotes> m_notes;
+};
+
 class KeptSectionRows {
 public:
     // What of a section its rows may read, besides its rows' texts.
@@ -51,14 +65,21 @@ public:
         bool operator==(const Figures&) const = default;
     };
 
+    // A row as the section had it: its text told by its reading's stamp.
+    struct KeptRow {
+        std::uint64_t stamp = 0;
+        long line = 0;
+        bool operator==(const KeptRow&) const = default;
+    };
+
     struct Kept {
         // All its rows may read: its rows (their lines and texts), its
         // figures and notes before them, its parent.
-        std::string rowTexts;
+        std::vector<KeptRow> rowsGiven;
         std::string sizeText;
         std::string parent;
         Figures figures;
-        SectionNotes notesBefore;
+        KeptNotes notesBefore;
         bool ownUnchanged = false; // this computation's are those above
         // For a section with a tee, its parent's and its siblings' as well.
         bool unchanged = false;
@@ -67,20 +88,26 @@ public:
         // (it may have stopped on a failure before it did).
         bool resultsKept = false;
         std::vector<RowWork> rows;
+        // None of its rows warns, fails or goes without its loss: told to no
+        // listener, they say nothing.
+        bool rowsQuiet = false;
         // What working its rows out changed of the section.
         Figure frictionFactor;
         Figure friction;
         Figure frictionLoss;
         Figure loss;
         bool errorToldElsewhere = false;
-        SectionNotes notes;
+        KeptNotes notes;
         std::uint64_t computation = 0; // the last that had the section
     };
 
     // At the start of working the rows out, the sections' figures before
     // them known: each section's kept entry, by index, told whether its
     // inputs are unchanged. The entries stay where they are until finish().
-    std::vector<Kept*> start(const std::vector<Section>& sections, const NetworkInput& input);
+    // The rows' texts are told apart by the readings' stamps: readings are
+    // those of the input's rows, kept as long as this is.
+    std::vector<Kept*> start(const std::vector<Section>& sections, const NetworkInput& input,
+                             const RowReadings& readings);
     // The entries of sections no longer in the network dropped.
     void finish();
 
@@ -98,6 +125,7 @@ private:
     // again where they were, found without their names hashed.
     std::vector<Entries::value_type*> m_order;
     std::uint64_t m_computation = 0;
+    std::size_t m_inUse = 0; // entries this computation's sections have
 };
 
 } // namespace velor::network

@@ -107,8 +107,11 @@ std::optional<Model> Model::read(std::string_view bytes, table::DiagnosticSink& 
 void Model::edited() {
     m_worked.reset();
     m_readGrouping.reset();
-    if (!m_keptRows)
-        m_keptRows = std::make_unique<KeptSectionRows>();
+    m_input->readings = nullptr; // until they are read again
+    if (!m_kept) {
+        m_kept = std::make_unique<KeptWork>();
+        m_readings = std::make_unique<RowReadings>();
+    }
 }
 
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
@@ -120,24 +123,31 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
     cells[column] = text;
     if (!m_input->rows.replace(row, cells))
         m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
+    m_readings->edited(row);
+    if (column == m_input->columns.place[sectionColumn()])
+        m_grouping.reset();
 }
 
 void Model::insertRow(std::size_t before, const std::vector<std::string>& cells) {
     checkRow(before, rowCount() + 1);
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, before, 0, {&cells, 1});
+    m_readings->inserted(before);
+    m_grouping.reset();
 }
 
 void Model::removeRow(std::size_t row) {
     checkRow(row, rowCount());
     edited();
     m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {});
+    m_readings->removed(row);
+    m_grouping.reset();
 }
 
 void Model::setSettings(NetworkSettings settings) {
     m_worked.reset();
-    if (m_keptRows) // worked out with the settings before
-        m_keptRows = std::make_unique<KeptSectionRows>();
+    if (m_kept) // worked out with the settings before
+        m_kept = std::make_unique<KeptWork>();
     m_settings = std::move(settings);
 }
 
@@ -154,10 +164,22 @@ const WorkedNetwork* Model::compute(table::DiagnosticSink& sink, RowListener* ro
                      duct::noColumnMessage(sectionColumn(), m_input->header)});
         return nullptr;
     }
+    if (m_grouping && columns->place != m_input->columns.place)
+        m_grouping.reset();
     m_input->columns = *columns;
-    SectionGrouping grouping = readGrouping ? std::move(*readGrouping) : groupedRows(*m_input);
+    if (m_readings) {
+        m_readings->update(*m_input);
+        m_input->readings = m_readings.get();
+    }
+    SectionGrouping grouping = readGrouping ? std::move(*readGrouping)
+                               : m_grouping ? *m_grouping
+                                            : groupedRows(*m_input);
+    if (m_kept && !m_grouping) {
+        m_grouping = grouping;
+        m_grouping->namesTaken();
+    }
     if (std::optional<WorkedNetwork> worked =
-            workOut(*m_input, grouping, sink, m_settings, rows, m_keptRows.get()))
+            workOut(*m_input, grouping, sink, m_settings, rows, m_kept.get()))
         m_worked = std::make_unique<WorkedNetwork>(std::move(*worked));
     return m_worked.get();
 }

@@ -3,6 +3,7 @@
 #include "network/network_input.h"
 #include "network/network_run.h"
 #include "network/network_settings.h"
+#include "network/row_readings.h"
 #include "network/section_grouping.h"
 #include "table/diagnostics.h"
 #include "text/text_encoding.h"
@@ -73,9 +74,15 @@ private:
     // Made as a file was read, on a second thread; used by the first
     // computation when no edit came between.
     std::optional<SectionGrouping> m_readGrouping;
-    // What each section's rows gave, kept once the model is edited: a file
-    // worked out once (the command line) keeps nothing.
-    std::unique_ptr<KeptSectionRows> m_keptRows;
+    // What each section's rows gave and each diaphragm's opening, kept once
+    // the model is edited: a file worked out once (the command line) keeps
+    // nothing.
+    std::unique_ptr<KeptWork> m_kept;
+    // What each row says, and the rows grouped into sections as the last
+    // computation grouped them, kept alike: an edit drops its row's reading,
+    // and the grouping where it changes a section's name or the rows' count.
+    std::unique_ptr<RowReadings> m_readings;
+    std::optional<SectionGrouping> m_grouping;
     // On the heap: what compute() gave stays where it is when the model moves.
     std::unique_ptr<WorkedNetwork> m_worked;
 };

@@ -4,9 +4,11 @@
 #include "duct/element.h"
 #include "duct/row_outcome.h"
 #include "network/name_pipe.h"
+#include "network/row_readings.h"
 #include "network/row_store.h"
 #include "table/diagnostics.h"
 #include "text/text_encoding.h"
+#include "text/with_comma.h"
 
 #include <cstdio>
 #include <optional>
@@ -29,6 +31,9 @@ struct NetworkInput {
     bool byteOrderMark = false;
     text::TextEncoding encoding = text::TextEncoding::Unknown;
     RowStore rows;
+    // What the rows say, read before, when a model keeps it: else each is
+    // read from its text when asked.
+    const RowReadings* readings = nullptr;
 
     // A row's text of an input column; empty when the header or the row lacks it.
     std::string_view text(std::size_t row, std::size_t input) const {
@@ -36,7 +41,25 @@ struct NetworkInput {
     }
     // A row's element; nothing for an unknown one (the row fails on it).
     std::optional<duct::Element> element(std::size_t row) const {
+        return readings ? readings->element(row) : elementRead(row);
+    }
+    // A row's flow; nothing where it gives none or no number (the row fails on it).
+    std::optional<double> flow(std::size_t row) const {
+        return readings ? readings->flow(row) : flowRead(row);
+    }
+    SizeReading size(std::size_t row) const {
+        return readings ? readings->size(row) : sizeRead(row);
+    }
+
+    // The same read from the row's text.
+    std::optional<duct::Element> elementRead(std::size_t row) const {
         return duct::elementNamed(text(row, duct::inputColumnAt("element")));
+    }
+    std::optional<double> flowRead(std::size_t row) const {
+        return text::numberOf(text(row, duct::inputColumnAt("flow")));
+    }
+    SizeReading sizeRead(std::size_t row) const {
+        return sizeReadingOf(text(row, duct::inputColumnAt("size")));
     }
 };
 

@@ -58,7 +58,7 @@ void report(table::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      table::DiagnosticSink& sink, const NetworkSettings& settings,
-                                     RowListener* rows, KeptSectionRows* kept) {
+                                     RowListener* rows, KeptWork* kept) {
     WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}};
     if (rows)
         rows->start(network.input);
@@ -79,9 +79,10 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     sumFlows(network.sections, givenFlows, tree);
     givenFlows = {};
     takeDucts(network.sections, network.input, settings, network.sizes);
-    RowReports reports{rows, {}, 0, 0, kept};
+    RowReports reports{rows, {}, 0, 0, kept ? &kept->sectionRows : nullptr};
     workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
-    MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings);
+    MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings,
+                                 kept ? &kept->openings : nullptr);
     failWhatCannotBeShown(network.sections, network.lists.diaphragms, network.input);
 
     NetworkSummary& summary = network.summary;

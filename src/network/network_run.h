@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/balancing.h"
 #include "network/kept_section_rows.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
@@ -50,13 +51,21 @@ struct WorkedNetwork {
     std::vector<std::size_t> mainDirection; // its sections, from the fan
 };
 
+// What a model keeps of one computation for the next once it is edited: what
+// each section's rows gave, each diaphragm's opening.
+struct KeptWork {
+    KeptSectionRows sectionRows;
+    KeptOpenings openings;
+};
+
 // Nothing when the rows are no tree: the diagnostics say why. The input's
 // columns are placed; grouping has taken every row's section name. rows, when
 // given, is told of every row's figures: the network keeps only its sections'.
 // kept, when given, keeps what each section's rows give, and gives it again
-// to a section whose rows and figures before them are what they were.
+// to a section whose rows and figures before them are what they were; and
+// the diaphragms' openings alike.
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      table::DiagnosticSink& sink, const NetworkSettings& settings,
-                                     RowListener* rows = nullptr, KeptSectionRows* kept = nullptr);
+                                     RowListener* rows = nullptr, KeptWork* kept = nullptr);
 
 } // namespace velor::network

@@ -63,8 +63,9 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
         return section.fail("размер auto не подобрать: расход участка не известен");
     if (const std::optional<SizeChoice> chosen =
             smallestFitting(sizes, shape, *section.flow, limit)) {
-        section.sizeText = chosen->candidate->text;
-        section.setSize(sectionSizeOf(chosen->candidate->size));
+        const SizeCandidate& candidate = *chosen->candidate;
+        section.sizeText = candidate.text;
+        section.setSize({candidate.size.round, candidate.size.a, candidate.area});
         return;
     }
     const std::optional<SizeChoice> largest = largestOf(sizes, shape, *section.flow);
@@ -110,18 +111,18 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
     const std::size_t duct = sizingDuct(section, input);
     if (duct == none)
         return;
-    const std::string_view size = input.text(duct, duct::inputColumnAt("size"));
-    if (isAutoSize(size))
+    SizeReading size = input.size(duct);
+    switch (size.kind) {
+    case SizeReading::Kind::Auto:
         return chooseSize(section, input, duct, settings, sizes);
-    if (size.empty())
+    case SizeReading::Kind::None:
         return;
-    try {
-        section.setSize(sectionSizeOf(duct::ductSizeOf(size, "size")));
-        section.sizeText = size;
-    } catch (const duct::RowError& error) {
-        section.fail(error.what());
-    } catch (const Failure& failure) {
-        section.fail(duct::failureText(failure));
+    case SizeReading::Kind::Given:
+        section.setSize(size.size);
+        section.sizeText = input.text(duct, duct::inputColumnAt("size"));
+        return;
+    case SizeReading::Kind::Unreadable:
+        return section.fail(std::move(size.error));
     }
 }
 

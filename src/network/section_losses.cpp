@@ -16,6 +16,7 @@
 #include "network/tee_rows.h"
 #include "text/with_comma.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace velor::network {
@@ -54,24 +55,33 @@ public:
             section.frictionLoss = kept->frictionLoss;
             section.loss = kept->loss;
             section.errorToldElsewhere = kept->errorToldElsewhere;
-            section.setNotes(kept->notes);
+            section.setNotes(kept->notes.get());
+            if (kept->rowsQuiet && !m_reports.listener)
+                return;
             for (std::size_t at = 0; at < section.rows.size(); ++at)
                 kept->rows[at].index = section.rows[at];
             return tell(section, kept->rows);
         }
         workOut(section);
+        const std::span<RowWork> worked = std::span(m_rows).first(section.rows.size());
         if (kept) {
-            kept->rows.assign(m_rows.begin(),
-                              m_rows.begin() + static_cast<long>(section.rows.size()));
+            // Moved, not copied: the next section's rows are worked out afresh.
+            kept->rows.assign(std::make_move_iterator(worked.begin()),
+                              std::make_move_iterator(worked.end()));
+            kept->rowsQuiet =
+                std::all_of(kept->rows.begin(), kept->rows.end(), [](const RowWork& work) {
+                    return work.warnings.empty() && work.error.empty() && work.figures &&
+                           work.figures->loss;
+                });
             kept->frictionFactor = section.frictionFactor;
             kept->friction = section.friction;
             kept->frictionLoss = section.frictionLoss;
             kept->loss = section.loss;
             kept->errorToldElsewhere = section.errorToldElsewhere;
-            kept->notes = section.allNotes();
+            kept->notes.set(section.allNotes());
             kept->resultsKept = true;
         }
-        tell(section, std::span<const RowWork>(m_rows).first(section.rows.size()));
+        tell(section, kept ? std::span<const RowWork>(kept->rows) : worked);
     }
 
     // The rows without a section.
@@ -321,8 +331,12 @@ void workOutSections(std::vector<Section>& sections, const NetworkInput& input,
     // networks are worked out whole each time.
     if (input.columns.has(duct::inputColumnAt("zeta_section")))
         reports.kept = nullptr;
+    // Kept rows are told from edited ones by what the model read of them.
+    if (!input.readings)
+        reports.kept = nullptr;
     const std::vector<KeptSectionRows::Kept*> kept =
-        reports.kept ? reports.kept->start(sections, input) : std::vector<KeptSectionRows::Kept*>();
+        reports.kept ? reports.kept->start(sections, input, *input.readings)
+                     : std::vector<KeptSectionRows::Kept*>();
     const auto keptOf = [&kept](std::size_t at) { return kept.empty() ? nullptr : kept[at]; };
     if (reports.listener && !reports.listener->toldFromTwoThreads()) {
         for (std::size_t at = 0; at < sections.size(); ++at)

@@ -27,10 +27,10 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
             section.fail("строки участка называют разные предыдущие участки: «" +
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
-    const std::string_view flowText = input.text(index, flowColumn);
-    if (const std::optional<double> flow = text::numberOf(flowText)) {
+    if (const std::optional<double> flow = input.flow(index)) {
         // Its row fails on it, as its section does here: no sum takes it.
-        if (const std::optional<std::string> refused = flowRefused(*flow, flowText))
+        if (const std::optional<std::string> refused =
+                flowRefused(*flow, input.text(index, flowColumn)))
             section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);
         else if (!givenFlow)
             givenFlow = flow;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velor::network {
 namespace {
@@ -25,12 +26,17 @@ duct::DuctSize sizeOnLine(std::string_view text, int line) {
                         "»: ожидается размер в мм, например 200 или 400x200");
 }
 
+// The candidate's area; one beyond the doubles fails here, as its size does.
+double areaOf(const SizeCandidate& candidate) {
+    return std::isnan(candidate.area) ? candidate.size.area() : candidate.area;
+}
+
 // How first's area compares with second's: -1, 0 or 1. The sides come as
 // metres of decimal fractions, so 400×100 and 200×200 may differ in their last
 // bits; a billionth of the area is far below any real difference of ducts.
-int areaOrder(const duct::DuctSize& first, const duct::DuctSize& second) {
-    const double firstArea = first.area();
-    const double secondArea = second.area();
+int areaOrder(const SizeCandidate& first, const SizeCandidate& second) {
+    const double firstArea = areaOf(first);
+    const double secondArea = areaOf(second);
     if (std::fabs(firstArea - secondArea) <= 1e-9 * std::max(firstArea, secondArea))
         return 0;
     return firstArea < secondArea ? -1 : 1;
@@ -47,18 +53,18 @@ bool squarer(const duct::DuctSize& first, const duct::DuctSize& second) {
     return elongationOf(first) < elongationOf(second);
 }
 
-bool smallerThan(const duct::DuctSize& first, const duct::DuctSize& second) {
+bool smallerThan(const SizeCandidate& first, const SizeCandidate& second) {
     const int order = areaOrder(first, second);
-    return order == 0 ? squarer(first, second) : order < 0;
+    return order == 0 ? squarer(first.size, second.size) : order < 0;
 }
 
-bool largerThan(const duct::DuctSize& first, const duct::DuctSize& second) {
+bool largerThan(const SizeCandidate& first, const SizeCandidate& second) {
     const int order = areaOrder(first, second);
-    return order == 0 ? squarer(first, second) : order > 0;
+    return order == 0 ? squarer(first.size, second.size) : order > 0;
 }
 
 SizeChoice choiceOf(const SizeCandidate& candidate, double flow) {
-    return {&candidate, duct::velocityOf(flow, candidate.size.area())};
+    return {&candidate, duct::velocityOf(flow, areaOf(candidate))};
 }
 
 } // namespace
@@ -86,7 +92,13 @@ SizeSeries SizeSeries::read(std::string_view listText) {
             continue;
         duct::DuctSize size = sizeOnLine(text, line);
         auto& sameShape = size.round ? series.m_round : series.m_rectangular;
-        sameShape.push_back({std::string(text), std::move(size)});
+        double area = std::numeric_limits<double>::quiet_NaN();
+        try {
+            area = size.area();
+        } catch (const Failure&) {
+            // told when the sizes are chosen from
+        }
+        sameShape.push_back({std::string(text), std::move(size), area});
     }
     if (series.m_round.empty() && series.m_rectangular.empty())
         throw SizeListError("в списке нет ни одного размера: ожидается по размеру в строке, "
@@ -102,7 +114,7 @@ std::optional<SizeChoice> smallestFitting(const SizeSeries& series, DuctShape sh
                                           double maxVelocity) {
     std::optional<SizeChoice> best;
     for (const SizeCandidate& candidate : series.of(shape)) {
-        if (best && !smallerThan(candidate.size, best->candidate->size))
+        if (best && !smallerThan(candidate, *best->candidate))
             continue;
         SizeChoice choice = choiceOf(candidate, flow);
         if (choice.velocity <= maxVelocity)
@@ -114,7 +126,7 @@ std::optional<SizeChoice> smallestFitting(const SizeSeries& series, DuctShape sh
 std::optional<SizeChoice> largestOf(const SizeSeries& series, DuctShape shape, double flow) {
     const SizeCandidate* largest = nullptr;
     for (const SizeCandidate& candidate : series.of(shape)) {
-        if (!largest || largerThan(candidate.size, largest->size))
+        if (!largest || largerThan(candidate, *largest))
             largest = &candidate;
     }
     if (!largest)

@@ -18,6 +18,9 @@ enum class DuctShape { Round, Rectangular };
 struct SizeCandidate {
     std::string text; // as the list writes it, "250" or "400x200"
     duct::DuctSize size;
+    // m²: size.area(), worked out once for every choice; NaN where it is
+    // beyond the doubles, which choosing among the sizes fails on.
+    double area = 0;
 };
 
 // A list of sizes that cannot be read, told in Russian with the line it is on.

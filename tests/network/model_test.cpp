@@ -58,6 +58,22 @@ std::string everything(Model& model,
            written([&](std::FILE* out) { rows.write(worked->input, out); });
 }
 
+// What a computation says when no one listens for its rows: its messages,
+// its section table and its counts.
+std::string said(Model& model) {
+    Told told;
+    const WorkedNetwork* worked = model.compute(told);
+    std::string result;
+    for (const std::string& text : told.texts)
+        result += text + "\n";
+    if (!worked)
+        return result + "(none)";
+    const NetworkSummary& summary = worked->summary;
+    return result + written([&](std::FILE* out) { writeSections(*worked, out); }) +
+           std::to_string(summary.failedSections) + " " + std::to_string(summary.failedRows) + " " +
+           std::to_string(summary.rowsNotCounted) + " " + std::to_string(summary.warnedRows);
+}
+
 std::string pick(XorShift& random, const std::vector<std::string>& texts) {
     return texts[random.next() % texts.size()];
 }
@@ -144,6 +160,35 @@ TEST(NetworkModel, EveryEditComputesAsAFreshNetworkOfTheEditedRows) {
             ASSERT_EQ(everything(model), everything(fresh))
                 << "network " << network << ", edit " << step << ": row " << edit.row << ", column "
                 << edit.column << ", «" << edit.text << "»";
+        }
+    }
+}
+
+// A window may take several edits before it computes again (a paste, a row
+// typed and another added above it): what an edit moves carries the edits
+// before it along. Computed first with no one listening for the rows, as a
+// window showing only the sections computes, then with the rows listened for.
+TEST(NetworkModel, SeveralEditsBeforeAComputationComputeAsAFreshNetwork) {
+    XorShift random(4051);
+    for (int network = 0; network < 60; ++network) {
+        Rows rows = generated(random, 2 + static_cast<int>(random.next() % 25));
+        NetworkSettings settings;
+        Model model(header, rows);
+        everything(model);
+        for (int step = 0; step < 8; ++step) {
+            std::string edits;
+            for (std::uint64_t count = 2 + random.next() % 3; count > 0 && rows.size() > 1;
+                 --count) {
+                const Edit edit = randomEdit(random, rows.size());
+                apply(edit, model, rows, settings);
+                edits += " " + std::to_string(edit.kind) + ":" + std::to_string(edit.row) + "," +
+                         std::to_string(edit.column) + "«" + edit.text + "»";
+            }
+            Model fresh(header, rows, settings);
+            ASSERT_EQ(said(model), said(fresh))
+                << "network " << network << ", step " << step << ", edits" << edits;
+            ASSERT_EQ(everything(model), everything(fresh))
+                << "network " << network << ", step " << step << ", edits" << edits;
         }
     }
 }
