@@ -54,6 +54,11 @@ void networkRecompute(benchmark::State& state) {
         if (!model->cell(row, flowColumn).empty())
             ends.push_back(row);
     std::size_t edits = 0;
+    // The first computation after the first edit reads every row and keeps
+    // what each gives: done here, so that each timed one is a recompute
+    // (at 10⁵ sections one takes longer than the least time timed).
+    model->setCell(ends.front(), flowColumn, "3");
+    model->compute(diagnostics);
     for (auto _ : state) {
         const std::size_t row = ends[edits % ends.size()];
         model->setCell(row, flowColumn, edits % 2 == 0 ? "4" : "3");
