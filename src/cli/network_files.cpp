@@ -51,7 +51,7 @@ std::string wholeFile(const std::string& name) {
 
 network::NetworkSettings settingsOf(const NetworkRequest& request, const duct::Settings& settings) {
     network::NetworkSettings network;
-    network.route = settings;
+    network.duct = settings;
     const std::optional<network::System> system = systemNamed(request.system);
     if (!system)
         throw Refused("--system: ожидается " + systemNamesText() + ", а не «" + request.system +

@@ -10,7 +10,7 @@ namespace velor::network {
 // the air goes, how far a branch may be off balance, and the sizes ducts are
 // chosen from.
 struct NetworkSettings {
-    duct::Settings route;
+    duct::Settings duct;
     System system = System::Supply;
     double tolerance = 10;  // %, a branch's residual that needs no diaphragm
     double maxVelocity = 6; // m/s, for a duct whose size is left to the program

@@ -184,13 +184,13 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
 duct::Air airOf(const Section& section, const NetworkInput& input,
                 const NetworkSettings& settings) {
     if (section.ductRow == none)
-        return settings.route.air;
+        return settings.duct.air;
     try {
         return duct::airOf(
-            settings.route,
+            settings.duct,
             text::numberOf(input.text(section.ductRow, duct::inputColumnAt("temperature"))));
     } catch (const Failure&) {
-        return settings.route.air; // the duct's row fails on it by itself
+        return settings.duct.air; // the duct's row fails on it by itself
     }
 }
 

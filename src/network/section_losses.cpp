@@ -269,10 +269,10 @@ private:
             texts.carriedSize = size;
         }
         if (texts.zetaSection.empty())
-            return duct::workOut(texts, m_settings.route);
+            return duct::workOut(texts, m_settings.duct);
         const Section& referredTo = m_referred.sectionNamed(texts.zetaSection, element);
         texts.zetaSection = {}; // the route's own rows know no other section
-        duct::RowFigures figures = duct::workOut(texts, m_settings.route);
+        duct::RowFigures figures = duct::workOut(texts, m_settings.duct);
         ReferredZeta::referTo(referredTo, texts.zeta, figures);
         return figures;
     }
