@@ -67,8 +67,8 @@ void writeRemarksSheet(Workbook& book, CellStyles& styles, const network::Worked
     std::vector<const table::Diagnostic*> ordered;
     for (const table::Diagnostic& remark : remarks)
         ordered.push_back(&remark);
-    std::ranges::stable_partition(ordered,
-                                  [](const table::Diagnostic* remark) { return failed(*remark); });
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const table::Diagnostic* remark) { return failed(*remark); });
     const SectionsByLine sections(network);
     lxw_format* text = styles({.wrap = true});
     lxw_format* number = styles({.places = asIs, .wrap = true});

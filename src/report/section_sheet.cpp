@@ -49,8 +49,8 @@ std::vector<const network::SectionColumn*> reportColumns() {
                 columns.push_back(&column);
     // A column printed but not placed above goes last rather than nowhere.
     for (const network::SectionColumn& column : network::sectionColumns)
-        if (column.inReport() &&
-            std::ranges::find(printedOrder, column.name) == std::end(printedOrder))
+        if (column.inReport() && std::find(std::begin(printedOrder), std::end(printedOrder),
+                                           column.name) == std::end(printedOrder))
             columns.push_back(&column);
     return columns;
 }
