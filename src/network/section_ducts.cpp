@@ -181,6 +181,12 @@ std::optional<double> summedLengthOf(const Section& section, const NetworkInput&
     return sum;
 }
 
+std::optional<double> ductLengthOf(const Section& section, const NetworkInput& input) {
+    if (const std::optional<double> summed = summedLengthOf(section, input))
+        return summed;
+    return text::numberOf(lengthTextOf(section, input));
+}
+
 duct::Air airOf(const Section& section, const NetworkInput& input,
                 const NetworkSettings& settings) {
     if (section.ductRow == none)

@@ -33,6 +33,10 @@ std::string_view lengthTextOf(const Section& section, const NetworkInput& input)
 // too large to show.
 std::optional<double> summedLengthOf(const Section& section, const NetworkInput& input);
 
+// The section's duct's length as a number, given in one row or summed over
+// several; nothing without a duct or a length that reads as one.
+std::optional<double> ductLengthOf(const Section& section, const NetworkInput& input);
+
 // The air in the section: at the temperature its duct gives, else the settings'.
 duct::Air airOf(const Section& section, const NetworkInput& input, const NetworkSettings& settings);
 

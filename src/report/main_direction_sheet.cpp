@@ -3,7 +3,7 @@
 #include "duct/columns.h"
 #include "duct/element.h"
 #include "duct/row_figures_text.h"
-#include "network/section_columns.h"
+#include "network/section_ducts.h"
 #include "report/sheet_writer.h"
 #include "table/output_failure.h"
 #include "text/with_comma.h"
@@ -28,7 +28,6 @@ struct Point {
 std::vector<Point> pointsOf(const network::WorkedNetwork& network, const KeptRowNumbers& rows) {
     std::vector<Point> points{{"вентилятор", 0, 0}};
     const std::size_t lengthColumn = duct::inputColumnAt("length");
-    const std::size_t elementColumn = duct::inputColumnAt("element");
     double start = 0;
     for (const std::size_t index : network.mainDirection) {
         const network::Section& section = network.sections[index];
@@ -37,21 +36,14 @@ std::vector<Point> pointsOf(const network::WorkedNetwork& network, const KeptRow
         const double before = *section.pathLoss - *section.loss;
         double along = 0;
         for (const std::uint32_t row : section.rows) {
-            const std::optional<duct::Element> element =
-                duct::elementNamed(network.input.text(row, elementColumn));
-            if (element == duct::Element::Duct)
+            if (network.input.element(row) == duct::Element::Duct)
                 along += text::numberOf(network.input.text(row, lengthColumn)).value_or(0);
             const double total =
                 row < rows.size() ? rows.numbers(row).figures[RowNumbers::total] : noFigure;
             if (!std::isnan(total))
                 points.push_back({{}, start + along, before + total});
         }
-        std::string room;
-        const network::SectionCell length =
-            network::sectionColumn("length").of(network, section, room);
-        const double sectionLength =
-            length.figure ? *length.figure : text::numberOf(length.text).value_or(along);
-        start += sectionLength;
+        start += network::ductLengthOf(section, network.input).value_or(along);
         points.push_back({section.name, start, *section.pathLoss});
     }
     return points;

@@ -3,6 +3,7 @@
 #include "duct/row_figures_text.h"
 #include "network/reading_order.h"
 #include "network/section_columns.h"
+#include "network/section_ducts.h"
 #include "network/system_name.h"
 #include "report/row_numbers.h"
 #include "report/sheet_writer.h"
@@ -134,7 +135,6 @@ public:
         double friction = 0;
         double local = 0;
         double loss = 0;
-        std::string room;
         const network::SectionColumn& lengthColumn = network::sectionColumn("length");
         // The figures as shown: the totals are what a reader's sum of the
         // column gives.
@@ -144,8 +144,7 @@ public:
         };
         for (const std::size_t index : main) {
             const network::Section& section = m_network.sections[index];
-            const network::SectionCell cell = lengthColumn.of(m_network, section, room);
-            add(length, cell.figure ? cell.figure : text::numberOf(cell.text), lengthColumn.places);
+            add(length, network::ductLengthOf(section, m_network.input), lengthColumn.places);
             add(friction, section.frictionLoss, duct::pressurePlaces);
             add(local, section.localLoss(), duct::pressurePlaces);
             add(loss, section.loss, duct::pressurePlaces);
