@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/diagnostic_printer.h"
 #include "cli/exit_status.h"
 #include "cli/fitting_report.h"
 #include "cli/network_files.h"
@@ -10,6 +11,7 @@
 #include "cli/workbook_output.h"
 #include "duct/columns.h"
 #include "duct/element.h"
+#include "files/workbook_parameters.h"
 
 #include <CLI/CLI.hpp>
 
@@ -349,7 +351,9 @@ int runCommandLine(int argc, char** argv) {
             return velor::cli::UsageError;
         return velor::cli::runRouteFiles(
             request.routeFile, request.output, *format, settings, request.encoding,
-            velor::cli::reportParameters(settings, request.settings.temperature, request.routeFile),
+            velor::files::reportParameters(settings, request.settings.temperature,
+                                           request.routeFile == "-" ? velor::cli::standardInput
+                                                                    : request.routeFile),
             request.strict);
     }
     if (request.csv)

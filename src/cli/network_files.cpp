@@ -7,11 +7,11 @@
 #include "cli/system_option.h"
 #include "cli/workbook_output.h"
 #include "cli/workbook_writers.h"
+#include "files/network_workbook_export.h"
+#include "files/workbook_parameters.h"
 #include "network/model.h"
 #include "network/network_output.h"
-#include "network/system_name.h"
 #include "report/kept_row_numbers.h"
-#include "report/sheet_limits.h"
 #include "table/output_failure.h"
 #include "text/with_comma.h"
 
@@ -92,29 +92,15 @@ private:
     network::RowListener* m_second;
 };
 
-std::vector<report::Parameter> networkParameters(const NetworkRequest& request,
-                                                 const network::NetworkSettings& network) {
-    return {
-        {"Система", std::nullopt, std::string(network::systemName(network.system)), ""},
-        {"Допустимая невязка", network.tolerance, {}, "%"},
-        {"Скорость подбора сечений vmax", network.maxVelocity, {}, "м/с"},
-        {"Ряд размеров", std::nullopt,
-         request.sizes.empty() ? "встроенный (data/duct_sizes.txt)" : request.sizes, ""},
-    };
-}
-
 // A worked network as a workbook in out; false, said, when it does not fit a
 // sheet or cannot be written.
 bool writtenAsWorkbook(const NetworkRequest& request, Output& out,
                        const report::WorkbookWriters& writers,
                        const report::NetworkReport& report) {
     const network::WorkedNetwork& worked = report.network;
-    if (!report::fitsSheet(worked.sections.size()) ||
-        !report::fitsSheet(worked.input.rows.size())) {
-        std::fprintf(stderr,
-                     "velor-calc: в сети %zu участков и %zu строк, а лист .xlsx вмещает %zu под "
-                     "заголовком: выведите её в CSV\nСправка: velor-calc --help\n",
-                     worked.sections.size(), worked.input.rows.size(), report::sheetRows - 1);
+    if (const std::string tooLarge = files::tooLargeForSheet(worked); !tooLarge.empty()) {
+        std::fprintf(stderr, "velor-calc: %s: выведите её в CSV\nСправка: velor-calc --help\n",
+                     tooLarge.c_str());
         return false;
     }
     const std::string failure = writers.network(out.nameOfFile(), report);
@@ -215,8 +201,9 @@ int runNetworkFiles(const NetworkRequest& request, const duct::Settings& setting
     if (rows &&
         !written(*rows, [&](std::FILE* stream) { writtenRows.write(worked->input, stream); }))
         return UsageError;
-    const std::vector<report::Parameter> parameters =
-        reportParameters(settings, temperature, request.file, networkParameters(request, network));
+    const std::vector<report::Parameter> parameters = files::reportParameters(
+        settings, temperature, request.file == "-" ? standardInput : request.file,
+        files::networkParameters(network, request.sizes));
     if (workbook
             ? !writtenAsWorkbook(request, *out, *writers,
                                  {*worked, keptRows, told.kept(), network.tolerance, parameters})
