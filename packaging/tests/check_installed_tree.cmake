@@ -10,12 +10,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/install_into_root.cmake)
 
 set(usr ${ROOT}/usr)
 set(desktop_entry share/applications/${APP_ID}.desktop)
+set(network_desktop_entry share/applications/${APP_ID}.network.desktop)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(expected
     bin/velor
     bin/velor-calc
     ${WORKBOOK_MODULE_FOLDER}/velor-workbook.so
     ${desktop_entry}
+    ${network_desktop_entry}
     ${metainfo}
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/velor.1.gz
@@ -59,13 +61,22 @@ endforeach()
 
 # The menu finds the icon and the program by these names; the software centre
 # finds the menu entry by the launchable.
-file(STRINGS ${usr}/${desktop_entry} icon REGEX "^Icon=")
-file(STRINGS ${usr}/${desktop_entry} exec REGEX "^Exec=")
-if(NOT icon STREQUAL "Icon=${APP_ID}")
-    message(FATAL_ERROR "the menu entry names the icon '${icon}', the theme holds ${APP_ID}")
-endif()
-if(NOT exec STREQUAL "Exec=velor")
-    message(FATAL_ERROR "the menu entry runs '${exec}', the program is installed as velor")
+foreach(entry_and_command IN ITEMS "${desktop_entry}|velor" "${network_desktop_entry}|velor --network %f")
+    string(REPLACE "|" ";" entry_and_command "${entry_and_command}")
+    list(GET entry_and_command 0 entry)
+    list(GET entry_and_command 1 command)
+    file(STRINGS ${usr}/${entry} icon REGEX "^Icon=")
+    file(STRINGS ${usr}/${entry} exec REGEX "^Exec=")
+    if(NOT icon STREQUAL "Icon=${APP_ID}")
+        message(FATAL_ERROR "${entry} names the icon '${icon}', the theme holds ${APP_ID}")
+    endif()
+    if(NOT exec STREQUAL "Exec=${command}")
+        message(FATAL_ERROR "${entry} runs '${exec}', not '${command}'")
+    endif()
+endforeach()
+file(STRINGS ${usr}/${network_desktop_entry} mime_types REGEX "^MimeType=")
+if(NOT mime_types MATCHES "text/csv;")
+    message(FATAL_ERROR "${network_desktop_entry} is not offered for CSV files: '${mime_types}'")
 endif()
 file(READ ${usr}/${metainfo} appstream)
 if(NOT appstream MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launchable>")
