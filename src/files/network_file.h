@@ -25,7 +25,7 @@ struct OpenedNetwork;
 
 class NetworkFile {
 public:
-    // A network that has no file yet: saved as newFileStyle says.
+    // A network that has no file yet: saved as a FileStyle made anew says.
     explicit NetworkFile(network::Model model);
 
     // The file read whole; the failure in Russian when it cannot be.

@@ -4,6 +4,7 @@
 #include "table/csv_format.h"
 #include "text/decimal_separator.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,11 @@ private:
     bool m_lineOpen = false;
 };
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 class Writing {
 public:
     Writing(const network::Model& model, const FileStyle& style, const table::FileLayout* layout)
@@ -83,7 +89,13 @@ public:
             out.raw(records[nextRecord].gapBefore);
         if (m_layout)
             out.raw(m_layout->trailer());
-        return out.finished(m_style.endsWithLineEnd);
+        std::string written = out.finished(m_style.endsWithLineEnd);
+        // A file of ASCII alone that takes other letters takes them in UTF-8,
+        // and the mark spreadsheets read UTF-8 by.
+        if (m_style.encoding == text::TextEncoding::Unknown && !m_style.byteOrderMark &&
+            !isAscii(written))
+            written.insert(0, text::byteOrderMark);
+        return written;
     }
 
 private:

@@ -28,7 +28,9 @@ struct WorkbookSource {
 // Why the worked network does not fit a sheet, in Russian; empty when it does.
 std::string tooLargeForSheet(const network::WorkedNetwork& worked);
 
-// The model worked out with its settings and written as a workbook to path.
+// The model worked out with its settings and written as a workbook to path:
+// worked out again, for the workbook numbers each row as it is worked out, so
+// what an earlier compute() gave is gone, as after any computation.
 // Empty when written; else why not, in Russian, and a file that was at path
 // is left as it was.
 std::string writeNetworkWorkbook(network::Model& model, const std::string& path,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +152,51 @@ TEST(NetworkFile, GeneratedFilesAreSavedByteForByte) {
     }
 }
 
+// A field longer than the reader takes is cut, and its row goes on on the
+// next line: the file is not what was read, and is written anew as it was
+// read, in its own style.
+TEST(NetworkFile, FileReadOtherwiseIsWrittenAsItWasRead) {
+    const std::string bytes =
+        "section;parent;note\r\n\"1\";;" + std::string(3 << 20, 'x') + "\r\n2;1;1,5\r\n";
+    const NetworkFile network = openedNetwork(bytes);
+    const std::string saved = network.text();
+    EXPECT_EQ(saved, "section;parent;note\r\n1;;2;1;1,5\r\n");
+    const NetworkFile again = openedNetwork(saved);
+    ASSERT_EQ(again.model().rowCount(), 1u);
+    for (std::size_t column = 0; column < 5; ++column)
+        EXPECT_EQ(again.model().cell(0, column), network.model().cell(0, column));
+}
+
+// Rows of any shape (quotes where they do not close, carriage returns
+// alone, encodings mixed) are saved as they came or, where they cannot be
+// kept, as text that reads back as the same rows.
+TEST(NetworkFile, AnyBytesSavedReadBackAsTheSameRows) {
+    const std::string pieces[] = {";",    ",", "\t", "\"", "\r",   "\n",
+                                  "\r\n", "a", "1",  "я",  "\xE2", " "};
+    XorShift random(7);
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        const std::string headers[] = {"section;parent;flow\n", "section,parent,flow\r\n",
+                                       "section\tparent\tflow\n"};
+        std::string bytes = headers[random.next() % std::size(headers)];
+        for (std::uint64_t length = random.next() % 40; length > 0; --length)
+            bytes += pieces[random.next() % std::size(pieces)];
+        OpenedNetwork network = NetworkFile::read(bytes, "сеть.csv");
+        if (!network.file)
+            continue;
+        const network::Model& model = network.file->model();
+        const NetworkFile again = openedNetwork(network.file->text());
+        ASSERT_EQ(again.model().header(), model.header()) << testing::PrintToString(bytes);
+        ASSERT_EQ(again.model().rowCount(), model.rowCount()) << testing::PrintToString(bytes);
+        for (std::size_t row = 0; row < model.rowCount(); ++row)
+            for (std::size_t column = 0;
+                 column <= std::max(model.input().rows.fieldCount(row),
+                                    again.model().input().rows.fieldCount(row));
+                 ++column)
+                ASSERT_EQ(again.model().cell(row, column), model.cell(row, column))
+                    << testing::PrintToString(bytes) << " row " << row;
+    }
+}
+
 // A cell typed into a generated file reads back as typed, a number in the
 // file's decimal separator; every other line stays as it was.
 TEST(NetworkFile, GeneratedFilesEditedReadBackAsEdited) {
@@ -165,7 +211,7 @@ TEST(NetworkFile, GeneratedFilesEditedReadBackAsEdited) {
         const std::string flow = generated.typedNumber();
         model.setCell(row, NoteColumn, note);
         model.setCell(row, FlowColumn, flow);
-        const std::string saved = network.text();
+        std::string saved = network.text();
         const NetworkFile again = openedNetwork(saved);
         ASSERT_EQ(again.model().rowCount(), model.rowCount()) << "seed " << seed;
         for (std::size_t other = 0; other < model.rowCount(); ++other)
@@ -181,6 +227,12 @@ TEST(NetworkFile, GeneratedFilesEditedReadBackAsEdited) {
         const std::string_view record = layout.records()[row].text;
         const std::size_t start = static_cast<std::size_t>(record.data() - layout.bytes().data());
         const std::size_t after = bytes.size() - start - record.size();
+        // Russian typed into a file of ASCII alone brings the byte-order mark.
+        if (saved.starts_with(text::byteOrderMark) && !bytes.starts_with(text::byteOrderMark)) {
+            EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+            saved.erase(0, text::byteOrderMark.size());
+        }
         ASSERT_GE(saved.size(), start + after) << "seed " << seed;
         EXPECT_EQ(saved.substr(0, start), bytes.substr(0, start)) << "seed " << seed;
         EXPECT_EQ(saved.substr(saved.size() - after), bytes.substr(bytes.size() - after))
