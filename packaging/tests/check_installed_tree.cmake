@@ -75,7 +75,7 @@ foreach(entry_and_command IN ITEMS "${desktop_entry}|velor" "${network_desktop_e
     endif()
 endforeach()
 file(STRINGS ${usr}/${network_desktop_entry} mime_types REGEX "^MimeType=")
-if(NOT mime_types MATCHES "text/csv;")
+if(NOT mime_types MATCHES "[=;]text/csv")
     message(FATAL_ERROR "${network_desktop_entry} is not offered for CSV files: '${mime_types}'")
 endif()
 file(READ ${usr}/${metainfo} appstream)

@@ -118,15 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                         "это папка, а не файл"}),
     caseName);
 
+// In a process of its own, as a user that may not write there (root may
+// write anywhere: it becomes nobody): exits with 0 when saving said so.
+[[noreturn]] void savedWhereNotAllowed(NetworkFile& network, const std::string& path) {
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::exit(2);
+    const std::string said = network.save(path);
+    std::exit(said == "не удалось открыть для записи " + path + ": нет прав доступа" ? 0 : 1);
+}
+
 TEST_F(NetworkFileOnDisk, FolderNotWritableLeavesTheFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     NetworkFile network = openedExample();
     network.model().setCell(0, 2, "5000");
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(network.save(at("сеть.csv")),
-              "не удалось открыть для записи " + at("сеть.csv") + ": нет прав доступа");
-    EXPECT_EQ(read(at("сеть.csv")), example);
+    const std::string path = at("сеть.csv");
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+    fs::permissions(m_folder, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
+                                  fs::perms::others_exec);
+    EXPECT_EXIT(savedWhereNotAllowed(network, path), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read(path), example);
+    EXPECT_EQ(files(), 1);
 }
 
 // In a process of its own: exits with 0 when saving said the disk was full.
