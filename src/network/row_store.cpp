@@ -1,5 +1,7 @@
 #include "network/row_store.h"
 
+#include "network/varint.h"
+
 #include "system/huge_pages.h"
 
 #include <algorithm>
@@ -17,31 +19,9 @@ namespace {
 constexpr std::size_t firstBlock = std::size_t{1} << 16;
 constexpr std::size_t largestBlock = std::size_t{1} << 25;
 
-// Seven bits a byte, the high bit set on every byte but the last.
-constexpr std::size_t mostVarintBytes = 10;
-
 // Of a row's first fields, as many as may be kept once for the rows after it:
 // a network's rows repeat their section's name and its parent's.
 constexpr std::size_t mostRepeated = 3;
-
-char* putVarint(char* at, std::uint64_t value) {
-    while (value >= 0x80) {
-        *at++ = static_cast<char>((value & 0x7f) | 0x80);
-        value >>= 7;
-    }
-    *at++ = static_cast<char>(value);
-    return at;
-}
-
-std::uint64_t takeVarint(const char*& at) {
-    std::uint64_t value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        value |= std::uint64_t{byte & 0x7fu} << shift;
-        if (byte < 0x80)
-            return value;
-    }
-}
 
 } // namespace
 
@@ -246,6 +226,17 @@ bool RowStore::cut(std::size_t row) const {
 
 std::size_t RowStore::fieldCount(std::size_t row) const {
     return readerAt(row).count;
+}
+
+StoredText RowStore::storedField(std::size_t row, std::size_t place) const {
+    Reader reader = readerAt(row);
+    if (place >= reader.count)
+        return {};
+    if (place < reader.repeated)
+        return storedField(row - reader.anchorDistance, place);
+    for (std::size_t skipped = reader.repeated; skipped < place; ++skipped)
+        reader.next();
+    return StoredText(reader.at);
 }
 
 std::string_view RowStore::field(std::size_t row, std::size_t place) const {

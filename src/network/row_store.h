@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/stored_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,8 @@ public:
     std::size_t fieldCount(std::size_t row) const;
     // Empty beyond the row's fields.
     std::string_view field(std::size_t row, std::size_t place) const;
+    // The same as the store holds it, valid as long as the store.
+    StoredText storedField(std::size_t row, std::size_t place) const;
     // Every field of the row, copied into strings that are reused from call
     // to call: what the route's row functions take.
     std::span<const std::string> fields(std::size_t row, std::vector<std::string>& into) const;

@@ -63,7 +63,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
     const std::vector<std::uint32_t>& counts = grouping.counts;
     const std::vector<bool>& scattered = grouping.scattered;
     const auto nameOf = [&](std::uint32_t section) {
-        return input.text(firstRows[section], sectionColumn);
+        return input.storedText(firstRows[section], sectionColumn);
     };
     const std::size_t count = firstRows.size();
     // The rows of each section whose rows do not follow one another together,
