@@ -26,6 +26,7 @@ public:
     }
     operator std::string_view() const { return view(); }
     bool empty() const { return view().empty(); }
+    const char* data() const { return view().data(); }
     std::size_t size() const { return view().size(); }
 
     friend bool operator==(const StoredText& one, const StoredText& other) {
