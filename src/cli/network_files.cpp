@@ -22,6 +22,11 @@
 namespace velor::cli {
 namespace {
 
+// What velor-calc worked out, left to the system when it exits, which takes
+// the memory back at once: freeing a million sections one by one takes a
+// tenth of a second. Reachable from here, it is no leak to a leak checker.
+network::Model* leftAtExit = nullptr;
+
 // A usage error: said, and nothing done.
 class Refused : public std::runtime_error {
 public:
@@ -214,6 +219,7 @@ int runNetworkFiles(const NetworkRequest& request, const duct::Settings& setting
         return UsageError;
     const network::NetworkSummary& summary = worked->summary;
     DiagnosticPrinter(request.file, request.output, stderr).summarize(summary);
+    leftAtExit = new network::Model(std::move(*model));
     return statusOf(summary, request.strict);
 }
 

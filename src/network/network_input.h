@@ -39,6 +39,10 @@ struct NetworkInput {
     std::string_view text(std::size_t row, std::size_t input) const {
         return rows.field(row, columns.place[input]);
     }
+    // The same as the rows hold it, for what is kept by the million.
+    StoredText storedText(std::size_t row, std::size_t input) const {
+        return rows.storedField(row, columns.place[input]);
+    }
     // A row's element; nothing for an unknown one (the row fails on it).
     std::optional<duct::Element> element(std::size_t row) const {
         return readings ? readings->element(row) : elementRead(row);

@@ -5,6 +5,7 @@
 #include "duct/row_error.h"
 
 #include "network/figure.h"
+#include "network/stored_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -121,8 +122,8 @@ private:
 // network holds, and what few have is kept apart. What is read from the duct's
 // row when asked (its length, its air) is not kept.
 struct Section {
-    std::string_view name;
-    std::string_view sizeText; // mm, as given or as chosen
+    StoredText name;
+    StoredText sizeText; // mm, as given or as chosen
     RowIndices rows;
     std::span<const std::uint32_t> children; // in the order they first appear
     std::uint32_t ductRow = none;

@@ -1,5 +1,7 @@
 #include "network/row_store.h"
 
+#include "network/varint.h"
+
 #include "system/huge_pages.h"
 
 #include <algorithm>
@@ -17,34 +19,20 @@ namespace {
 constexpr std::size_t firstBlock = std::size_t{1} << 16;
 constexpr std::size_t largestBlock = std::size_t{1} << 25;
 
-// Seven bits a byte, the high bit set on every byte but the last.
-constexpr std::size_t mostVarintBytes = 10;
-
-char* putVarint(char* at, std::uint64_t value) {
-    while (value >= 0x80) {
-        *at++ = static_cast<char>((value & 0x7f) | 0x80);
-        value >>= 7;
-    }
-    *at++ = static_cast<char>(value);
-    return at;
-}
-
-std::uint64_t takeVarint(const char*& at) {
-    std::uint64_t value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        value |= std::uint64_t{byte & 0x7fu} << shift;
-        if (byte < 0x80)
-            return value;
-    }
-}
+// Of a row's first fields, as many as may be kept once for the rows after it:
+// a network's rows repeat their section's name and its parent's.
+constexpr std::size_t mostRepeated = 3;
 
 } // namespace
 
-// A row's header (its field count and the cut mark), then its fields.
+// A row's header: its field count, how many of its first fields are its
+// anchor's and whether it was cut; then how many rows back its anchor stands,
+// where it has one; then its own fields.
 struct RowStore::Reader {
     const char* at;
     std::size_t count;
+    std::size_t repeated; // its first fields, which are its anchor's
+    std::size_t anchorDistance;
     bool cut;
 
     std::string_view next() {
@@ -93,6 +81,7 @@ void RowStore::endRow(std::size_t bytes) {
         system::reserveInHugePages(m_starts, std::max(std::size_t{1} << 10, 2 * m_starts.size()));
     m_starts.push_back(static_cast<std::uint32_t>(m_used));
     m_used += bytes;
+    m_bytesHeld += bytes;
     // A block's place in 32 bits: past them the next row starts a block.
     if (m_used > std::numeric_limits<std::uint32_t>::max())
         m_used = m_blockSize;
@@ -100,18 +89,30 @@ void RowStore::endRow(std::size_t bytes) {
 
 namespace {
 
+std::size_t varintBytes(std::uint64_t value) {
+    std::size_t bytes = 1;
+    for (; value >= 0x80; value >>= 7)
+        ++bytes;
+    return bytes;
+}
+
 template <typename Text> std::size_t mostBytesOf(std::span<const Text> fields) {
-    std::size_t bytes = mostVarintBytes;
+    std::size_t bytes = 2 * mostVarintBytes; // the header, the anchor's distance
     for (const Text& field : fields)
         bytes += mostVarintBytes + field.size();
     return bytes;
 }
 
-// A row as the store holds it: its field count and cut mark, then each field
-// after its length; where it ends.
-template <typename Text> char* encodeRow(char* at, bool cut, std::span<const Text> fields) {
-    at = putVarint(at, fields.size() * 2 + (cut ? 1 : 0));
-    for (const Text& field : fields) {
+// A row as the store holds it: its header, its anchor's distance where it
+// repeats some of its fields, then each of its own fields after its length;
+// where it ends.
+template <typename Text>
+char* encodeRow(char* at, bool cut, std::span<const Text> fields, std::size_t repeated,
+                std::size_t anchorDistance) {
+    at = putVarint(at, fields.size() * 8 + repeated * 2 + (cut ? 1 : 0));
+    if (repeated > 0)
+        at = putVarint(at, anchorDistance);
+    for (const Text& field : fields.subspan(repeated)) {
         at = putVarint(at, field.size());
         std::memcpy(at, field.data(), field.size());
         at += field.size();
@@ -122,27 +123,67 @@ template <typename Text> char* encodeRow(char* at, bool cut, std::span<const Tex
 } // namespace
 
 template <typename Text> void RowStore::addRow(long line, bool cut, std::span<const Text> fields) {
+    const auto row = m_starts.size();
+    // The first fields the anchor has too, where keeping them once saves room.
+    std::size_t repeated = 0;
+    std::size_t anchorDistance = 0;
+    if (m_anchor != noAnchor) {
+        anchorDistance = row - m_anchor;
+        const std::size_t most = std::min(m_anchorFields.size(), fields.size());
+        std::size_t saved = 0;
+        while (repeated < most && std::string_view(fields[repeated]) == m_anchorFields[repeated]) {
+            saved += varintBytes(fields[repeated].size()) + fields[repeated].size();
+            ++repeated;
+        }
+        if (saved <= varintBytes(anchorDistance))
+            repeated = 0;
+    }
     char* const start = startRow(line, mostBytesOf(fields));
-    endRow(static_cast<std::size_t>(encodeRow(start, cut, fields) - start));
+    endRow(
+        static_cast<std::size_t>(encodeRow(start, cut, fields, repeated, anchorDistance) - start));
+    if (repeated == 0)
+        anchorAt(row);
+}
+
+void RowStore::anchorAt(std::size_t row) {
+    m_anchor = row;
+    Reader reader = readerAt(row);
+    m_anchorFields.clear();
+    for (std::size_t place = 0; place < std::min(reader.count, mostRepeated); ++place)
+        m_anchorFields.push_back(reader.next());
 }
 
 bool RowStore::replace(std::size_t row, std::span<const std::string> fields) {
-    const std::size_t bytes = mostBytesOf(fields);
-    if (m_blocks.size() != 1 || m_used + bytes > m_blockSize)
+    if (m_blocks.size() != 1)
         return false;
-    char* const start = m_blocks.front().get() + m_used;
-    m_starts[row] = static_cast<std::uint32_t>(m_used);
-    m_used += static_cast<std::size_t>(encodeRow(start, false, fields) - start);
-    m_inOrder = false;
+    // The rows after it that take their first fields from it take them from
+    // itself from now on: they follow it, all of them together.
+    std::size_t after = row + 1;
+    std::size_t bytes = mostBytesOf(fields);
+    std::vector<std::vector<std::string_view>> following;
+    for (; after < size(); ++after) {
+        const Reader reader = readerAt(after);
+        if (reader.repeated == 0 || after - reader.anchorDistance != row)
+            break;
+        following.emplace_back();
+        const std::span<const std::string_view> kept = fieldsInto(after, following.back());
+        bytes += mostBytesOf(kept);
+    }
+    if (m_used + bytes > m_blockSize)
+        return false;
+    const auto write = [this](std::size_t at, bool wasCut, const auto& written) {
+        char* const start = m_blocks.front().get() + m_used;
+        m_starts[at] = static_cast<std::uint32_t>(m_used);
+        const auto length =
+            static_cast<std::size_t>(encodeRow(start, wasCut, written, 0, 0) - start);
+        m_used += length;
+        m_bytesHeld += length;
+    };
+    for (std::size_t at = row + 1; at < after; ++at)
+        write(at, cut(at), std::span<const std::string_view>(following[at - row - 1]));
+    write(row, false, fields);
+    m_anchor = noAnchor; // the next row added keeps all its fields
     return true;
-}
-
-std::size_t RowStore::bytesHeld() const {
-    std::size_t held = 0;
-    for (std::size_t block = 0; block + 1 < m_blocks.size(); ++block)
-        held += m_starts[m_blockFirstRows[block + 1] - 1] +
-                bytes(m_blockFirstRows[block + 1] - 1).size();
-    return held + m_used;
 }
 
 void RowStore::reserve(std::size_t bytes) {
@@ -150,26 +191,8 @@ void RowStore::reserve(std::size_t bytes) {
         room(bytes);
 }
 
-std::string_view RowStore::bytes(std::size_t row) const {
-    const char* const start = rowStart(row);
-    // Up to the next row's start where it follows in the same block.
-    const bool nextInBlock =
-        row + 1 < m_starts.size() &&
-        (m_blocks.size() == 1 ||
-         !std::binary_search(m_blockFirstRows.begin(), m_blockFirstRows.end(), row + 1));
-    if (m_inOrder && nextInBlock && m_starts[row + 1] > m_starts[row])
-        return {start, m_starts[row + 1] - m_starts[row]};
-    Reader reader = readerAt(row);
-    for (std::size_t field = 0; field < reader.count; ++field)
-        reader.next();
-    return {start, static_cast<std::size_t>(reader.at - start)};
-}
-
 void RowStore::add(long line, const RowStore& from, std::size_t row) {
-    const std::string_view bytes = from.bytes(row);
-    char* const into = startRow(line, bytes.size());
-    std::memcpy(into, bytes.data(), bytes.size());
-    endRow(bytes.size());
+    addRow(line, from.cut(row), from.fields(row, m_copied));
 }
 
 const char* RowStore::rowStart(std::size_t row) const {
@@ -182,8 +205,11 @@ const char* RowStore::rowStart(std::size_t row) const {
 
 RowStore::Reader RowStore::readerAt(std::size_t row) const {
     const char* at = rowStart(row);
-    const std::uint64_t countAndCut = takeVarint(at);
-    return {at, countAndCut / 2, (countAndCut & 1) != 0};
+    const std::uint64_t header = takeVarint(at);
+    Reader reader{at, header / 8, (header / 2) % 4, 0, (header & 1) != 0};
+    if (reader.repeated > 0)
+        reader.anchorDistance = takeVarint(reader.at);
+    return reader;
 }
 
 long RowStore::line(std::size_t row) const {
@@ -202,11 +228,24 @@ std::size_t RowStore::fieldCount(std::size_t row) const {
     return readerAt(row).count;
 }
 
+StoredText RowStore::storedField(std::size_t row, std::size_t place) const {
+    Reader reader = readerAt(row);
+    if (place >= reader.count)
+        return {};
+    if (place < reader.repeated)
+        return storedField(row - reader.anchorDistance, place);
+    for (std::size_t skipped = reader.repeated; skipped < place; ++skipped)
+        reader.next();
+    return StoredText(reader.at);
+}
+
 std::string_view RowStore::field(std::size_t row, std::size_t place) const {
     Reader reader = readerAt(row);
     if (place >= reader.count)
         return {};
-    for (std::size_t skipped = 0; skipped < place; ++skipped)
+    if (place < reader.repeated) // the anchor holds all its fields itself
+        return field(row - reader.anchorDistance, place);
+    for (std::size_t skipped = reader.repeated; skipped < place; ++skipped)
         reader.next();
     return reader.next();
 }
@@ -216,7 +255,12 @@ std::span<const Text> RowStore::fieldsInto(std::size_t row, std::vector<Text>& i
     Reader reader = readerAt(row);
     if (into.size() < reader.count)
         into.resize(reader.count);
-    for (std::size_t place = 0; place < reader.count; ++place)
+    if (reader.repeated > 0) {
+        Reader anchor = readerAt(row - reader.anchorDistance);
+        for (std::size_t place = 0; place < reader.repeated; ++place)
+            into[place] = anchor.next();
+    }
+    for (std::size_t place = reader.repeated; place < reader.count; ++place)
         into[place] = reader.next();
     return std::span<const Text>(into).first(reader.count);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/stored_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,8 +12,11 @@
 
 // A file's rows held once and compactly: whether a field was cut and its
 // fields' texts one after another in large blocks, each text after its
-// length; its line where it does not follow the row before's. A network of millions of rows is held
-// in about the file's own size, where a string a field would take several times it.
+// length; its line where it does not follow the row before's. A row's first
+// fields that are those of a row before it (its anchor: a network's rows
+// repeat their section's name and its parent's) are kept once, in the anchor.
+// A network of millions of rows is held in less than the file's own size,
+// where a string a field would take several times it.
 
 namespace velor::network {
 
@@ -22,8 +27,6 @@ public:
     // Room for rows of as many bytes in all, before the first is added: a
     // store made again of another's rows holds them in one block.
     void reserve(std::size_t bytes);
-    // A row's bytes as the store holds them: equal for rows equal in every field.
-    std::string_view bytes(std::size_t row) const;
     // The row's fields replaced in the store's room, its line as it was;
     // false, nothing done, where there is no room for it there.
     bool replace(std::size_t row, std::span<const std::string> fields);
@@ -31,13 +34,15 @@ public:
     void add(long line, const RowStore& from, std::size_t row);
 
     std::size_t size() const { return m_starts.size(); }
-    // The bytes its rows take.
-    std::size_t bytesHeld() const;
+    // The bytes its rows take, with those of rows replaced.
+    std::size_t bytesHeld() const { return m_bytesHeld; }
     long line(std::size_t row) const;
     bool cut(std::size_t row) const;
     std::size_t fieldCount(std::size_t row) const;
     // Empty beyond the row's fields.
     std::string_view field(std::size_t row, std::size_t place) const;
+    // The same as the store holds it, valid as long as the store.
+    StoredText storedField(std::size_t row, std::size_t place) const;
     // Every field of the row, copied into strings that are reused from call
     // to call: what the route's row functions take.
     std::span<const std::string> fields(std::size_t row, std::vector<std::string>& into) const;
@@ -53,6 +58,8 @@ private:
     // Room for a row of at most mostBytes on line; then its bytes written.
     char* startRow(long line, std::size_t mostBytes);
     void endRow(std::size_t bytes);
+    // The row whose first fields the next row added is compared with.
+    void anchorAt(std::size_t row);
     template <typename Text> void addRow(long line, bool cut, std::span<const Text> fields);
     template <typename Text>
     std::span<const Text> fieldsInto(std::size_t row, std::vector<Text>& into) const;
@@ -70,8 +77,12 @@ private:
         long line;
     };
     std::vector<LineMark> m_lineMarks;
-    bool m_inOrder = true; // each row's bytes end where the next row's begin
     long m_lastLine = 0;
+    std::size_t m_bytesHeld = 0;
+    static constexpr std::size_t noAnchor = static_cast<std::size_t>(-1);
+    std::size_t m_anchor = noAnchor;
+    std::vector<std::string_view> m_anchorFields; // its first fields, in the store
+    std::vector<std::string_view> m_copied;       // another store's row, added here
 };
 
 } // namespace velor::network

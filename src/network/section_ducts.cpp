@@ -64,7 +64,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
     if (const std::optional<SizeChoice> chosen =
             smallestFitting(sizes, shape, *section.flow, limit)) {
         const SizeCandidate& candidate = *chosen->candidate;
-        section.sizeText = candidate.text;
+        section.sizeText = candidate.storedText();
         section.setSize({candidate.size.round, candidate.size.a, candidate.area});
         return;
     }
@@ -119,7 +119,7 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
         return;
     case SizeReading::Kind::Given:
         section.setSize(size.size);
-        section.sizeText = input.text(duct, duct::inputColumnAt("size"));
+        section.sizeText = input.storedText(duct, duct::inputColumnAt("size"));
         return;
     case SizeReading::Kind::Unreadable:
         return section.fail(std::move(size.error));

@@ -63,20 +63,13 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
     const std::vector<std::uint32_t>& counts = grouping.counts;
     const std::vector<bool>& scattered = grouping.scattered;
     const auto nameOf = [&](std::uint32_t section) {
-        return input.text(firstRows[section], sectionColumn);
+        return input.storedText(firstRows[section], sectionColumn);
     };
-    // The sections, their pages taken on two threads: zeroing them is much of
-    // the time of making them, the more on a virtual machine.
     const std::size_t count = firstRows.size();
-    system::reserveInHugePages(sections, count);
-    splitInTwo(count, [&](int, std::size_t first, std::size_t last) {
-        system::populate(sections.data() + first, (last - first) * sizeof(Section));
-    });
-    sections.resize(count);
     // The rows of each section whose rows do not follow one another together,
     // in their order.
-    std::vector<std::uint32_t> starts(sections.size() + 1, 0);
-    for (std::size_t at = 0; at < sections.size(); ++at)
+    std::vector<std::uint32_t> starts(count + 1, 0);
+    for (std::size_t at = 0; at < count; ++at)
         starts[at + 1] = starts[at] + (scattered[at] ? counts[at] : 0);
     system::reserveInHugePages(rows, starts.back());
     rows.resize(starts.back());
@@ -87,6 +80,14 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
             rows[filled[section]++] = static_cast<std::uint32_t>(index);
     std::vector<std::uint32_t>().swap(filled); // their room serves what follows
     std::vector<std::uint32_t>().swap(sectionOfRow);
+    // The sections, once the rows' sections are gone: their pages taken on
+    // two threads, as zeroing them is much of the time of making them, the
+    // more on a virtual machine.
+    system::reserveInHugePages(sections, count);
+    splitInTwo(count, [&](int, std::size_t first, std::size_t last) {
+        system::populate(sections.data() + first, (last - first) * sizeof(Section));
+    });
+    sections.resize(count);
     system::reserveInHugePages(read.parentRows, sections.size());
     read.parentRows.assign(sections.size(), none);
     system::reserveInHugePages(read.givenFlows, sections.size());
@@ -106,6 +107,10 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
                         read.givenFlows[at]);
         }
     });
+    // The sections hold their rows now.
+    std::vector<std::uint32_t>().swap(grouping.firstRows);
+    std::vector<std::uint32_t>().swap(grouping.counts);
+    std::vector<bool>().swap(grouping.scattered);
     return read;
 }
 

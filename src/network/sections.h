@@ -24,7 +24,7 @@ struct ReadSections {
 
 // The sections of the rows grouping has taken, every row of the input; rows
 // holds what the sections' rows are views of. The grouping's rows without a
-// section fail.
+// section fail; of the grouping, only they are left.
 ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
                         std::vector<std::uint32_t>& rows);
 

@@ -15,6 +15,14 @@
 namespace velor::network {
 namespace {
 
+std::string storedAfterLength(std::string_view text) {
+    std::string stored(mostVarintBytes + text.size(), '\0');
+    char* const end = putVarint(stored.data(), text.size());
+    const auto length = static_cast<std::size_t>(end - stored.data());
+    stored.replace(length, std::string::npos, text);
+    return stored;
+}
+
 duct::DuctSize sizeOnLine(std::string_view text, int line) {
     try {
         return duct::ductSizeOf(text, "");
@@ -98,7 +106,7 @@ SizeSeries SizeSeries::read(std::string_view listText) {
         } catch (const Failure&) {
             // told when the sizes are chosen from
         }
-        sameShape.push_back({std::string(text), std::move(size), area});
+        sameShape.push_back({std::string(text), storedAfterLength(text), std::move(size), area});
     }
     if (series.m_round.empty() && series.m_rectangular.empty())
         throw SizeListError("в списке нет ни одного размера: ожидается по размеру в строке, "

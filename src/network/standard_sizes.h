@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duct/duct_size.h"
+#include "network/stored_text.h"
 
 #include <optional>
 #include <stdexcept>
@@ -16,11 +17,14 @@ namespace velor::network {
 enum class DuctShape { Round, Rectangular };
 
 struct SizeCandidate {
-    std::string text; // as the list writes it, "250" or "400x200"
+    std::string text;   // as the list writes it, "250" or "400x200"
+    std::string stored; // the same after its length, as sections hold it
     duct::DuctSize size;
     // m²: size.area(), worked out once for every choice; NaN where it is
     // beyond the doubles, which choosing among the sizes fails on.
     double area = 0;
+
+    StoredText storedText() const { return StoredText(stored.data()); }
 };
 
 // A list of sizes that cannot be read, told in Russian with the line it is on.

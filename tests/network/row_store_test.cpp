@@ -59,5 +59,80 @@ TEST(RowStore, RowsPastAFullBlockAndARowLargerThanABlock) {
     expectStored(store, rows);
 }
 
+RowStore storeOf(const std::vector<StoredRow>& rows, std::size_t room = 0) {
+    RowStore store;
+    if (room > 0)
+        store.reserve(room);
+    for (const StoredRow& row : rows)
+        store.add(row.line, row.cut, row.fields);
+    return store;
+}
+
+// A network's rows repeat their section and its parent: the store keeps them
+// once, and each row reads back whole.
+std::vector<StoredRow> sectionRows() {
+    std::vector<StoredRow> rows = {
+        {2, false, {"1", "", "duct", "2000"}},
+        {3, false, {"1", "", "bend"}},
+        {4, false, {"1"}},                // fewer fields than its anchor
+        {5, true, {"1", "", "", "", ""}}, // more
+        {6, false, {"2", "1", "duct"}},
+        {7, false, {"2", "1"}},
+        {8, false, {"2", "10", "tee"}}, // the parent differs: only the section repeats
+        {9, false, {"", "", "x"}},      // nothing worth keeping once
+        {10, false, {"", "", "y"}},
+    };
+    // An anchor more than one byte's worth of rows back.
+    for (long line = 11; line < 11 + 300; ++line)
+        rows.push_back({line, false, {"длинный участок", "2", std::to_string(line)}});
+    rows.push_back({311, false, {"длинный участок", "3"}});
+    return rows;
+}
+
+TEST(RowStore, RowsRepeatingTheirFirstFieldsReadBackWhole) {
+    expectStored(storeOf(sectionRows()), sectionRows());
+}
+
+TEST(RowStore, RowsCopiedIntoAnotherStoreInAnotherOrder) {
+    // What inserting and removing rows does: the rows after a removed one
+    // follow another row than before.
+    const std::vector<StoredRow> rows = sectionRows();
+    const RowStore from = storeOf(rows);
+    RowStore copied;
+    std::vector<StoredRow> expected;
+    for (const std::size_t row : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{3},
+                                  std::size_t{0}, std::size_t{100}, std::size_t{101}}) {
+        copied.add(rows[row].line, from, row);
+        expected.push_back(rows[row]);
+    }
+    expectStored(copied, expected);
+}
+
+TEST(RowStore, ReplacedRowsLeaveTheRowsAfterThemAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::size_t row;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases = {
+        {"an anchor of the rows after it", 0, {"9", "8", "duct"}},
+        {"a row repeating its anchor's fields", 2, {"1", "", "", "7"}},
+        {"the last row", 309, {"последний"}},
+        {"an anchor of three hundred rows", 9, {"другой", "2", "11"}},
+    };
+    for (const Case& replaced : cases) {
+        SCOPED_TRACE(replaced.name);
+        std::vector<StoredRow> rows = sectionRows();
+        RowStore store = storeOf(rows, 1 << 16);
+        ASSERT_TRUE(store.replace(replaced.row, replaced.fields));
+        rows[replaced.row].fields = replaced.fields;
+        rows[replaced.row].cut = false;
+        // A row added after it keeps its own fields right.
+        store.add(400, false, std::vector<std::string>{"1", "", "после"});
+        rows.push_back({400, false, {"1", "", "после"}});
+        expectStored(store, rows);
+    }
+}
+
 } // namespace
 } // namespace velor::network
