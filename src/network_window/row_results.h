@@ -1,0 +1,72 @@
+#pragma once
+
+#include "network/network_input.h"
+#include "network/network_model.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Each row's figures as the last computation told them, kept as numbers and
+// turned into texts only when a cell is shown: a table of 10⁴ sections shows
+// a screenful of them at a time.
+
+namespace velor::network_window {
+
+// The computed columns after the file's own, in their order.
+enum class RowFigure {
+    Coefficient,
+    Velocity,
+    DynamicPressure,
+    FrictionFactor,
+    Friction,
+    Loss,
+    Total
+};
+inline constexpr std::size_t rowFigureCount = 7;
+
+class RowResults : public network::RowListener {
+public:
+    void start(const network::NetworkInput& input) override;
+    void row(const network::WorkedRow& row) override;
+    // Nothing was worked out: the rows are no network.
+    void clear();
+
+    // As velor-calc's --rows writes it, with the decimal comma; empty for none.
+    std::string figureText(std::size_t row, RowFigure figure) const;
+    // The row's loss down to it within its section, as shown; nothing where
+    // it has none.
+    std::optional<double> shownTotal(std::size_t row) const;
+    // The row's error, and its warnings joined, in velor-calc's words.
+    std::string_view error(std::size_t row) const;
+    std::string_view warnings(std::size_t row) const;
+    // The size chosen for a row that leaves it to the program ("auto"), or
+    // carries its section's down; empty where the row's own stands.
+    std::string_view takenSize(std::size_t row) const;
+
+    std::size_t failedRows() const { return m_failed; }
+    std::size_t warnedRows() const { return m_warned; }
+
+private:
+    struct Figures {
+        bool worked = false;
+        std::string coefficient; // as the fitting gives it
+        std::array<std::optional<double>, rowFigureCount - 1> measured;
+    };
+    struct Notes {
+        std::string error;
+        std::string warnings;
+    };
+
+    std::vector<Figures> m_rows;
+    std::unordered_map<std::size_t, Notes> m_notes;
+    std::unordered_map<std::size_t, std::string> m_takenSizes;
+    std::size_t m_failed = 0;
+    std::size_t m_warned = 0;
+};
+
+} // namespace velor::network_window
