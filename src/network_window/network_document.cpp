@@ -2,6 +2,8 @@
 
 #include "duct/column_places.h"
 
+#include <algorithm>
+
 namespace velor::network_window {
 namespace {
 
@@ -63,10 +65,42 @@ void NetworkDocument::choose(SettingsChoice choice) {
 
 void NetworkDocument::compute() {
     m_told.kept.clear();
+    m_toldRows.clear();
     m_worked = m_model->compute(m_told, &m_rows);
     if (!m_worked)
         m_rows.clear();
+    placeTold();
     emit computed();
+}
+
+void NetworkDocument::placeTold() {
+    // The rows stand in the order of their lines.
+    const network::RowStore& rows = m_model->input().rows;
+    for (std::size_t at = 0; at < m_told.kept.size(); ++at) {
+        const long line = m_told.kept[at].line;
+        std::size_t low = 0, high = rows.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (rows.line(middle) < line)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (line > 0 && low < rows.size() && rows.line(low) == line)
+            m_toldRows.emplace(low, at);
+    }
+}
+
+std::vector<const table::Diagnostic*> NetworkDocument::toldOf(std::size_t row) const {
+    std::vector<std::size_t> places;
+    const auto [first, last] = m_toldRows.equal_range(row);
+    for (auto told = first; told != last; ++told)
+        places.push_back(told->second);
+    std::sort(places.begin(), places.end());
+    std::vector<const table::Diagnostic*> told;
+    for (const std::size_t at : places)
+        told.push_back(&m_told.kept[at]);
+    return told;
 }
 
 std::optional<std::size_t> NetworkDocument::columnOf(std::size_t input) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The network the window shows: its rows in the core's model, and what the
@@ -52,6 +53,8 @@ public:
     const network::WorkedNetwork* worked() const { return m_worked; }
     const RowResults& rows() const { return m_rows; }
     const std::vector<table::Diagnostic>& told() const { return m_told.kept; }
+    // What was told of a row, on its line, in the order told.
+    std::vector<const table::Diagnostic*> toldOf(std::size_t row) const;
     // Where the header places an input column; nothing when it has none.
     std::optional<std::size_t> columnOf(std::size_t input) const;
 
@@ -63,6 +66,8 @@ signals:
     void computed();
 
 private:
+    void placeTold();
+
     struct Told : table::DiagnosticSink {
         std::vector<table::Diagnostic> kept;
         void report(const table::Diagnostic& diagnostic) override { kept.push_back(diagnostic); }
@@ -72,6 +77,8 @@ private:
     SettingsChoice m_choice;
     RowResults m_rows;
     Told m_told;
+    // The rows told of, and where in m_told: a few rows of many.
+    std::unordered_multimap<std::size_t, std::size_t> m_toldRows;
     const network::WorkedNetwork* m_worked = nullptr;
 };
 

@@ -48,11 +48,33 @@ int RowsTableModel::elementColumn() const {
 
 QString RowsTableModel::messageOf(int row) const {
     const auto at = static_cast<std::size_t>(row);
+    // What velor-calc says of the row's line on standard error...
+    QStringList told;
+    for (const table::Diagnostic* diagnostic : m_document.toldOf(at))
+        told << (diagnostic->kind == table::Diagnostic::Kind::Warning
+                     ? QStringLiteral("предупреждение: ")
+                     : QString()) +
+                    qText(diagnostic->text);
+    if (!told.isEmpty())
+        return told.join('\n');
+    // ...else what its --rows says of it: a section's failure it follows from.
     const std::string_view error = m_document.rows().error(at);
     if (!error.empty())
         return qText(error);
     const std::string_view warnings = m_document.rows().warnings(at);
     return warnings.empty() ? QString() : QStringLiteral("предупреждение: ") + qText(warnings);
+}
+
+RowsTableModel::Remark RowsTableModel::remarkOf(std::size_t row) const {
+    if (!m_document.rows().error(row).empty())
+        return Remark::Failed;
+    Remark remark = m_document.rows().warnings(row).empty() ? Remark::None : Remark::Warned;
+    for (const table::Diagnostic* diagnostic : m_document.toldOf(row)) {
+        if (diagnostic->kind != table::Diagnostic::Kind::Warning)
+            return Remark::Failed;
+        remark = Remark::Warned;
+    }
+    return remark;
 }
 
 QVariant RowsTableModel::data(const QModelIndex& index, int role) const {
@@ -79,15 +101,17 @@ QVariant RowsTableModel::data(const QModelIndex& index, int role) const {
         return qText(text);
     }
     case Qt::BackgroundRole:
-        if (!m_document.rows().error(row).empty())
+        switch (remarkOf(row)) {
+        case Remark::Failed:
             return failedColour();
-        if (!m_document.rows().warnings(row).empty())
+        case Remark::Warned:
             return warnedColour();
+        case Remark::None:
+            return {};
+        }
         return {};
     case Qt::ForegroundRole:
-        if (!m_document.rows().error(row).empty() || !m_document.rows().warnings(row).empty())
-            return remarkTextColour();
-        return {};
+        return remarkOf(row) == Remark::None ? QVariant() : QVariant(remarkTextColour());
     case Qt::ToolTipRole:
         return messageOf(index.row());
     case Qt::TextAlignmentRole:

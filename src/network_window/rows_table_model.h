@@ -57,6 +57,8 @@ public:
     QUndoStack& undoStack() { return m_undo; }
 
 private:
+    enum class Remark { None, Warned, Failed };
+    Remark remarkOf(std::size_t row) const;
     void followComputation();
 
     NetworkDocument& m_document;
