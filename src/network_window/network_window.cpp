@@ -2,6 +2,7 @@
 
 #include "network_window/element_delegate.h"
 #include "network_window/network_document.h"
+#include "network_window/pdf_export.h"
 #include "network_window/pressure_diagram.h"
 #include "network_window/row_edit_actions.h"
 #include "network_window/rows_table_model.h"
@@ -13,6 +14,7 @@
 #include "network_window/summary_line.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -129,6 +131,9 @@ void NetworkWindow::buildMenu() {
         action->setShortcut(keys);
         action->setEnabled(false);
     }
+    QAction* pdf = file->addAction(QStringLiteral("Экспорт &PDF…"));
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(pdf, &QAction::triggered, this, &NetworkWindow::askAndExportPdf);
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Закрыть"));
     close->setShortcut(QKeySequence::Close);
@@ -218,10 +223,16 @@ bool NetworkWindow::openNetworkFile(const QString& name, QString& why) {
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const std::vector<table::Diagnostic> refused =
-        m_document->readBytes(std::string_view(bytes.constData(), bytes.size()));
+    if (openNetwork(std::string_view(bytes.constData(), bytes.size()), why))
+        return true;
+    why = name + QStringLiteral(": ") + why;
+    return false;
+}
+
+bool NetworkWindow::openNetwork(std::string_view bytes, QString& why) {
+    const std::vector<table::Diagnostic> refused = m_document->readBytes(bytes);
     if (!refused.empty()) {
-        why = name + QStringLiteral(": ") + QString::fromStdString(refused.front().text);
+        why = QString::fromStdString(refused.front().text);
         return false;
     }
     m_undo->clear();
@@ -229,6 +240,21 @@ bool NetworkWindow::openNetworkFile(const QString& name, QString& why) {
     placeElementList();
     m_rowsView->setCurrentIndex(m_rowsModel->index(0, 0));
     return true;
+}
+
+bool NetworkWindow::exportPdfTo(const QString& file, QString& why) {
+    return exportPdf(file,
+                     {QStringLiteral("Аэродинамический расчёт: ") + m_summary->text(),
+                      m_sectionsModel, m_diagram->chart()},
+                     why);
+}
+
+void NetworkWindow::askAndExportPdf() {
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт PDF"),
+                                                      QString(), QStringLiteral("PDF (*.pdf)"));
+    QString why;
+    if (!file.isEmpty() && !exportPdfTo(file, why))
+        QMessageBox::warning(this, windowTitle(), why);
 }
 
 void NetworkWindow::openOnStart(const QString& name) {

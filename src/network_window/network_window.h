@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <string_view>
+
 class QLabel;
 class QTableView;
 class QTreeView;
@@ -39,6 +41,8 @@ public:
     // The file's network in place of what is open; false, with why, when it
     // is no network file.
     bool openNetworkFile(const QString& file, QString& why);
+    // The same of a file's bytes.
+    bool openNetwork(std::string_view bytes, QString& why);
 
     NetworkDocument& document() { return *m_document; }
     RowsTableModel& rowsModel() { return *m_rowsModel; }
@@ -50,6 +54,9 @@ public:
     QUndoStack& undoStack() { return *m_undo; }
     RowEditActions& rowActions() { return *m_rowActions; }
     QString summaryText() const;
+    // The classic table and the diagram as a PDF on A4 across; false, with
+    // why, when the file cannot be written.
+    bool exportPdfTo(const QString& file, QString& why);
 
 private:
     QWidget* buildSectionsTable();
@@ -57,6 +64,7 @@ private:
     void buildMenu();
     void wireSelection();
     void followComputation();
+    void askAndExportPdf();
     void showCurrentRowMessage();
     void selectRowsOfSection(std::size_t section);
     // The element column's list, in the column the header places it.

@@ -41,10 +41,11 @@ inline QStringList csvFields(const QString& line) {
 // A CSV file velor-calc wrote: each line's fields by the header's names.
 using CsvLines = std::vector<std::map<QString, QString>>;
 
+// Nothing when velor-calc wrote no such file.
 inline CsvLines csvLines(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("velor-calc wrote no %s", qPrintable(name));
+        return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     const QStringList header = csvFields(lines.front());
     CsvLines read;
@@ -59,6 +60,7 @@ inline CsvLines csvLines(const QString& name) {
 
 // velor-calc network over the rows as the window holds them.
 struct CalcRun {
+    int status = 0;
     CsvLines sections;
     CsvLines rows;
     QString messages;
@@ -69,8 +71,13 @@ inline CalcRun velorCalcOver(const velor::network_window::NetworkDocument& docum
     QTemporaryDir folder;
     QByteArray text;
     const auto line = [&text](const std::vector<std::string>& cells) {
-        for (std::size_t at = 0; at < cells.size(); ++at)
-            (text += at ? ";" : "") += QByteArray::fromStdString(cells[at]);
+        for (std::size_t at = 0; at < cells.size(); ++at) {
+            QByteArray cell = QByteArray::fromStdString(cells[at]);
+            // Quoted where it holds what would split it, as a spreadsheet saves it.
+            if (cell.contains(';') || cell.contains('"') || cell.contains('\n'))
+                cell = '"' + cell.replace("\"", "\"\"") + '"';
+            (text += at ? ";" : "") += cell;
+        }
         text += '\n';
     };
     line(document.header());
@@ -87,8 +94,8 @@ inline CalcRun velorCalcOver(const velor::network_window::NetworkDocument& docum
                    options);
     if (!calc.waitForFinished(20000))
         qFatal("velor-calc did not finish");
-    return {csvLines(folder.filePath("sections.csv")), csvLines(folder.filePath("rows.csv")),
-            QString::fromUtf8(calc.readAllStandardError())};
+    return {calc.exitCode(), csvLines(folder.filePath("sections.csv")),
+            csvLines(folder.filePath("rows.csv")), QString::fromUtf8(calc.readAllStandardError())};
 }
 
 // Typed as a person does, letters no ASCII key gives (Cyrillic) too.

@@ -5,6 +5,7 @@
 #include "network_window/settings_panel.h"
 #include "network_window_fixture.h"
 #include "support/screen_reader.h"
+#include "velor_calc_parity.h"
 
 #include <QAbstractButton>
 #include <QChartView>
@@ -18,85 +19,10 @@
 #include <QUndoStack>
 #include <QtTest>
 
-using velor::network_window::RowsTableModel;
-
 // The network window as an engineer uses it: what is typed, pasted and undone
 // gives the figures velor-calc gives for the rows the window then holds.
 class NetworkWindowTest : public QObject {
     Q_OBJECT
-
-    // What velor-calc says of each line of its input on standard error.
-    static std::map<int, QStringList> toldByLine(const QString& messages) {
-        static const QRegularExpression told(QStringLiteral("^.*network\\.csv:(\\d+): (.*)$"));
-        std::map<int, QStringList> byLine;
-        for (const QString& line : messages.split('\n'))
-            if (const QRegularExpressionMatch match = told.match(line); match.hasMatch())
-                byLine[match.captured(1).toInt()] << match.captured(2);
-        return byLine;
-    }
-
-    // Each row's figures as velor-calc --rows writes them, and what it says of
-    // the row: on standard error at its line, else in the row's own columns.
-    static void compareRowsWithVelorCalc(NetworkWindowFixture& network,
-                                         const QStringList& options = {}) {
-        const CalcRun calc = velorCalcOver(network.window.document(), options);
-        const std::map<int, QStringList> told = toldByLine(calc.messages);
-        RowsTableModel& rows = network.rows();
-        QCOMPARE(static_cast<int>(calc.rows.size()), rows.rowCount());
-        const QStringList computed{
-            "coefficient", "velocity", "dynamic_pressure", "lambda", "friction", "loss", "total"};
-        for (int row = 0; row < rows.rowCount(); ++row) {
-            const auto& line = calc.rows[static_cast<std::size_t>(row)];
-            for (int at = 0; at < computed.size(); ++at) {
-                const QString shown = network.shown(row, rows.inputColumnCount() + at);
-                QVERIFY2(shown == line.at(computed[at]),
-                         qPrintable(QStringLiteral("row %1, %2: %3, velor-calc %4")
-                                        .arg(row + 1)
-                                        .arg(computed[at], shown, line.at(computed[at]))));
-            }
-            const auto toldOfRow = told.find(row + 2); // the header on line 1
-            const QString error = line.at("error");
-            const QString warning = line.at("warning");
-            QCOMPARE(rows.messageOf(row), toldOfRow != told.end() ? toldOfRow->second.join('\n')
-                                          : !error.isEmpty()      ? error
-                                          : warning.isEmpty()
-                                              ? QString()
-                                              : QStringLiteral("предупреждение: ") + warning);
-        }
-        // The fan's pressure, or no main direction, and the branches over the
-        // tolerance, as its summary says.
-        const QString summary = network.window.summaryText();
-        const QRegularExpression fan(QStringLiteral("потери (не менее )?([0-9 ,]+) Па"));
-        if (const QRegularExpressionMatch said = fan.match(calc.messages); said.hasMatch())
-            QVERIFY2(summary.contains(QStringLiteral("давление вентилятора ") + said.captured(1) +
-                                      said.captured(2) + QStringLiteral(" Па")),
-                     qPrintable(summary));
-        else
-            QVERIFY2(calc.messages.contains(QStringLiteral("магистраль не найдена")) &&
-                         summary.contains(QStringLiteral("магистраль не найдена")),
-                     qPrintable(summary));
-        const QRegularExpression over(QStringLiteral("ветвей с невязкой выше допустимой: \\d+"));
-        QCOMPARE(over.match(summary).captured(), over.match(calc.messages).captured());
-        compareSectionsWithVelorCalc(network, calc);
-    }
-
-    // Each section's loss from the fan to its end, by its number.
-    static void compareSectionsWithVelorCalc(NetworkWindowFixture& network, const CalcRun& calc) {
-        auto& sections = network.window.sectionsModel();
-        QCOMPARE(sections.rowCount(), static_cast<int>(calc.sections.size()));
-        int pathColumn = -1;
-        for (int at = 0; at < sections.columnCount(); ++at)
-            if (sections.headerData(at, Qt::Horizontal, Qt::DisplayRole) ==
-                QStringLiteral("ΣΔP, Па"))
-                pathColumn = at;
-        QVERIFY(pathColumn >= 0);
-        std::map<QString, QString> pathLoss;
-        for (const auto& line : calc.sections)
-            pathLoss[line.at("section")] = line.at("path_loss");
-        for (int line = 0; line < sections.rowCount(); ++line)
-            QCOMPARE(sections.index(line, pathColumn).data().toString(),
-                     pathLoss[sections.index(line, 0).data().toString()]);
-    }
 
 private slots:
     void opensTheFileWithVelorCalcsFigures() {
@@ -362,6 +288,37 @@ private slots:
             network.window.summaryText()
                 .section(QStringLiteral("давление вентилятора "), 1)
                 .section(' ', 0, 0)));
+    }
+
+    void printsTheTableAndTheDiagramOnA4Across() {
+        NetworkWindowFixture network;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("расчёт.pdf"));
+        QString why;
+        QVERIFY2(network.window.exportPdfTo(file, why), qPrintable(why));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        QVERIFY(info.waitForFinished());
+        const QString said = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(said.contains(QRegularExpression(
+                     QStringLiteral("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))),
+                 qPrintable(said));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& shown :
+             {QStringLiteral("ΣΔP, Па"), QStringLiteral("давление вентилятора 340,29 Па"),
+              QStringLiteral("259,26"), QStringLiteral("Расстояние от вентилятора, м")})
+            QVERIFY2(printed.contains(shown),
+                     qPrintable(shown + QStringLiteral(" not in:\n") + printed));
+        // A file that cannot be written says so.
+        QVERIFY(
+            !network.window.exportPdfTo(folder.filePath(QStringLiteral("нет/расчёт.pdf")), why));
+        QVERIFY(why.startsWith(QStringLiteral("не удалось записать")));
     }
 
     void everyControlIsNamedByItsCaption() {
