@@ -84,7 +84,12 @@ QWidget* NetworkWindow::buildSectionsTable() {
     m_sectionsView->verticalHeader()->hide();
     m_sectionsView->verticalHeader()->setDefaultSectionSize(
         m_rowsView->verticalHeader()->defaultSectionSize());
-    m_sectionsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their first lines need, measured when the sections
+    // change, not at every edit: measuring 10⁴ lines takes longer than a frame.
+    constexpr int measuredLines = 200;
+    m_sectionsView->horizontalHeader()->setResizeContentsPrecision(measuredLines);
+    connect(m_sectionsModel, &QAbstractItemModel::modelReset, m_sectionsView,
+            &QTableView::resizeColumnsToContents);
     return m_sectionsView;
 }
 

@@ -12,18 +12,24 @@ void RowResults::start(const network::NetworkInput& input) {
 }
 
 void RowResults::clear() {
-    m_rows.clear();
+    ++m_computation;
     m_notes.clear();
-    m_takenSizes.clear();
     m_failed = 0;
     m_warned = 0;
 }
 
+const RowResults::Figures* RowResults::toldNow(std::size_t row) const {
+    return row < m_rows.size() && m_rows[row].computation == m_computation ? &m_rows[row] : nullptr;
+}
+
 void RowResults::row(const network::WorkedRow& worked) {
     Figures& figures = m_rows[worked.index];
-    figures = {};
+    figures.computation = m_computation;
+    figures.worked = worked.figures != nullptr;
+    figures.coefficient.clear();
+    figures.measured = {};
+    figures.takenSize = worked.takenSize;
     if (worked.figures) {
-        figures.worked = true;
         figures.coefficient = worked.figures->fitting.coefficient;
         for (std::size_t at = 0; at < std::size(duct::measuredFigures); ++at)
             figures.measured[at] = worked.figures->*duct::measuredFigures[at].value;
@@ -39,14 +45,13 @@ void RowResults::row(const network::WorkedRow& worked) {
         ++m_warned;
     if (!worked.error.empty() || !warnings.empty())
         m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
-    if (!worked.takenSize.empty())
-        m_takenSizes[worked.index] = worked.takenSize;
 }
 
 std::string RowResults::figureText(std::size_t row, RowFigure figure) const {
-    if (row >= m_rows.size() || !m_rows[row].worked)
+    const Figures* told = toldNow(row);
+    if (!told || !told->worked)
         return {};
-    const Figures& figures = m_rows[row];
+    const Figures& figures = *told;
     if (figure == RowFigure::Coefficient)
         return figures.coefficient;
     const auto at = static_cast<std::size_t>(figure) - 1;
@@ -60,10 +65,11 @@ std::string RowResults::figureText(std::size_t row, RowFigure figure) const {
 }
 
 std::optional<double> RowResults::shownTotal(std::size_t row) const {
-    if (row >= m_rows.size() || !m_rows[row].worked || !m_rows[row].measured.back())
+    const Figures* told = toldNow(row);
+    if (!told || !told->worked || !told->measured.back())
         return std::nullopt;
     try {
-        return duct::shownFigure(*m_rows[row].measured.back(), duct::totalPlaces);
+        return duct::shownFigure(*told->measured.back(), duct::totalPlaces);
     } catch (const Failure&) {
         return std::nullopt; // too large to show, and so to draw
     }
@@ -80,8 +86,8 @@ std::string_view RowResults::warnings(std::size_t row) const {
 }
 
 std::string_view RowResults::takenSize(std::size_t row) const {
-    const auto taken = m_takenSizes.find(row);
-    return taken == m_takenSizes.end() ? std::string_view() : std::string_view(taken->second);
+    const Figures* told = toldNow(row);
+    return told ? std::string_view(told->takenSize) : std::string_view();
 }
 
 } // namespace velor::network_window

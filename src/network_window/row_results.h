@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +53,17 @@ public:
     std::size_t warnedRows() const { return m_warned; }
 
 private:
+    // Kept from one computation to the next, and written over as rows are
+    // told: a row's texts are its own, and mostly short enough to need no
+    // allocation.
     struct Figures {
+        std::uint32_t computation = 0; // which told it; figures of another are none
         bool worked = false;
         std::string coefficient; // as the fitting gives it
         std::array<std::optional<double>, rowFigureCount - 1> measured;
+        std::string takenSize;
     };
+    const Figures* toldNow(std::size_t row) const;
     struct Notes {
         std::string error;
         std::string warnings;
@@ -64,7 +71,7 @@ private:
 
     std::vector<Figures> m_rows;
     std::unordered_map<std::size_t, Notes> m_notes;
-    std::unordered_map<std::size_t, std::string> m_takenSizes;
+    std::uint32_t m_computation = 0;
     std::size_t m_failed = 0;
     std::size_t m_warned = 0;
 };
