@@ -104,6 +104,7 @@ QWidget* NetworkWindow::buildSidePanel() {
     m_tree->setModel(m_treeModel);
     m_tree->setAccessibleName(caption->text());
     m_tree->setUniformRowHeights(true);
+    m_tree->setIndentation(m_tree->fontMetrics().horizontalAdvance(QStringLiteral("000")));
     // A tree of a few thousand sections opens whole; a larger one at its first levels.
     connect(m_treeModel, &QAbstractItemModel::modelReset, m_tree, [this] {
         constexpr int openWhole = 5000;
@@ -111,6 +112,8 @@ QWidget* NetworkWindow::buildSidePanel() {
             m_tree->expandAll();
         else
             m_tree->expandToDepth(1);
+        // The numbers stand wherever their depth puts them.
+        m_tree->resizeColumnToContents(0);
     });
     caption->setBuddy(m_tree);
     layout->addWidget(caption);

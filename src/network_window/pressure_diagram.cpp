@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velor::network_window {
 namespace {
@@ -19,8 +20,22 @@ QValueAxis* axis(const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setMin(0);
-    axis->setLabelFormat(QStringLiteral("%g"));
     return axis;
+}
+
+// An axis from 0 past highest in a few steps of 1, 2 or 5 times a power of
+// ten, its ticks at round figures.
+void spread(QValueAxis& axis, double highest) {
+    constexpr int mostSteps = 8;
+    double step = std::pow(10.0, std::floor(std::log10(highest / mostSteps)));
+    for (const double times : {2.0, 2.5, 2.0}) {
+        if (highest / step <= mostSteps)
+            break;
+        step *= times;
+    }
+    const double steps = std::ceil(highest / step);
+    axis.setRange(0, steps * step);
+    axis.setTickCount(static_cast<int>(steps) + 1);
 }
 
 } // namespace
@@ -87,8 +102,8 @@ void PressureDiagram::followComputation() {
         farthest = std::max(farthest, point.x());
         highest = std::max(highest, point.y());
     }
-    m_distance->setRange(0, farthest * 1.05);
-    m_loss->setRange(0, highest * 1.1);
+    spread(*m_distance, farthest);
+    spread(*m_loss, highest);
     placeLabels();
 }
 
