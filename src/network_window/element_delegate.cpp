@@ -1,6 +1,7 @@
 #include "network_window/element_delegate.h"
 
 #include "duct/element.h"
+#include "network_window/qt_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +12,7 @@ QStringList elementChoices() {
     QStringList names;
     for (const duct::ElementName& element : duct::elementNames()) {
         const std::string_view name = element.russianNames[0];
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        names << qText(name);
     }
     return names;
 }

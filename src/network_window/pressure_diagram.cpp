@@ -3,6 +3,7 @@
 #include "duct/row_figures_text.h"
 #include "network/main_direction_points.h"
 #include "network_window/network_document.h"
+#include "network_window/qt_text.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -82,8 +83,7 @@ void PressureDiagram::followComputation() {
             points << QPointF(point.distance, point.loss);
             if (!point.name.empty() && points.size() > 1) { // the fan unlabelled
                 ends << points.back();
-                m_names << QString::fromUtf8(point.name.data(),
-                                             static_cast<qsizetype>(point.name.size()));
+                m_names << qText(point.name);
             }
         }
         const network::NetworkSummary& summary = network->summary;

@@ -4,6 +4,7 @@
 #include "network/section_ducts.h"
 #include "network_window/edit_commands.h"
 #include "network_window/network_document.h"
+#include "network_window/qt_text.h"
 #include "network_window/remark_colours.h"
 
 #include <QUndoStack>
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::array<const char*, rowFigureCount> figureHeadings{"К.М.С.",  "v, м/с", "Pд, Па", "λ",
                                                                  "R, Па/м", "Z, Па",  "ΣΔP, Па"};
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

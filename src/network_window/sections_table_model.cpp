@@ -5,16 +5,13 @@
 #include "network/printed_columns.h"
 #include "network/reading_order.h"
 #include "network_window/network_document.h"
+#include "network_window/qt_text.h"
 #include "network_window/remark_colours.h"
 
 #include <QFont>
 
 namespace velor::network_window {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<std::size_t> readingOrder(const network::WorkedNetwork* network) {
     std::vector<std::size_t> order;

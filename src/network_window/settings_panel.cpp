@@ -5,6 +5,7 @@
 #include "lookup/number_text.h"
 #include "network/system_name.h"
 #include "network_window/network_document.h"
+#include "network_window/qt_text.h"
 #include "text/with_comma.h"
 
 #include <QComboBox>
@@ -33,8 +34,7 @@ std::optional<double> numberIn(const QLineEdit& field, const duct::SettingRange&
     if (value && range.within(*value))
         return value;
     why = field.accessibleName() + QStringLiteral(": ожидается ") +
-          (value ? QString() : QStringLiteral("число ")) +
-          QString::fromUtf8(range.expected.data(), static_cast<qsizetype>(range.expected.size())) +
+          (value ? QString() : QStringLiteral("число ")) + qText(range.expected) +
           QStringLiteral(", а не «") + field.text() + QStringLiteral("»");
     return std::nullopt;
 }
@@ -71,7 +71,7 @@ SettingsPanel::SettingsPanel(NetworkDocument& document, QWidget* parent)
     };
     for (const network::System system : {network::System::Supply, network::System::Exhaust}) {
         const std::string_view name = network::systemName(system);
-        m_system->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        m_system->addItem(qText(name));
     }
     m_system->setAccessibleName(QStringLiteral("Система"));
     row(QStringLiteral("Система"), m_system, nullptr);

@@ -5,15 +5,12 @@
 #include "network/section_columns.h"
 #include "network/system_name.h"
 #include "network_window/network_document.h"
+#include "network_window/qt_text.h"
 
 #include <QStringList>
 
 namespace velor::network_window {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Why nothing was worked out: what velor-calc says of the file as a whole.
 QString unusable(const NetworkDocument& document) {

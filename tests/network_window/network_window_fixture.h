@@ -110,11 +110,15 @@ inline void typeText(QWidget* widget, const QString& text) {
 
 class NetworkWindowFixture {
 public:
-    NetworkWindowFixture() {
+    // The window as `velor --network` opens it: a new system, or the example.
+    enum Start { NewSystem, ExampleNetwork };
+
+    explicit NetworkWindowFixture(Start start = ExampleNetwork) {
         static const bool setUp = (setUpApplication(*qApp), true);
         Q_UNUSED(setUp);
         QString why;
-        if (!window.openNetworkFile(QStringLiteral(EXAMPLES "/network.csv"), why))
+        if (start == ExampleNetwork &&
+            !window.openNetworkFile(QStringLiteral(EXAMPLES "/network.csv"), why))
             qFatal("%s", qPrintable(why));
         window.show();
         window.activateWindow();

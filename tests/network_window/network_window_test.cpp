@@ -33,6 +33,32 @@ private slots:
         compareRowsWithVelorCalc(network);
     }
 
+    void aNewSystemIsOneSectionToFill() {
+        NetworkWindowFixture network(NetworkWindowFixture::NewSystem);
+        QCOMPARE(network.rows().rowCount(), 1);
+        QCOMPARE(network.rows().headerData(0, Qt::Horizontal, Qt::DisplayRole),
+                 QVariant(QStringLiteral("№ участка")));
+        // Without a flow or a length it says so, as velor-calc would.
+        compareRowsWithVelorCalc(network);
+        QVERIFY(!network.rows().messageOf(0).isEmpty());
+        // The element picked from the list by its Russian name.
+        const int element = network.column(QStringLiteral("Элемент"));
+        network.view().setFocus();
+        network.view().setCurrentIndex(network.rows().index(0, element));
+        QTest::keyClick(&network.view(), Qt::Key_F2);
+        auto* list = network.view().findChild<QComboBox*>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->itemText(0), QStringLiteral("воздуховод"));
+        QVERIFY(list->findText(QStringLiteral("тройник на ответвление")) >= 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        network.type(0, network.column(QStringLiteral("Расход, м³/ч")), QStringLiteral("1200"));
+        network.type(0, network.column(QStringLiteral("Длина, м")), QStringLiteral("4,5"));
+        compareRowsWithVelorCalc(network);
+        QCOMPARE(network.rows().messageOf(0), QString());
+        QVERIFY(network.window.summaryText().contains(QStringLiteral("расход 1200 м³/ч")));
+    }
+
     void anEditGivesVelorCalcsFigures_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("heading");
