@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPainter>
@@ -132,9 +133,14 @@ bool exportPdf(const QString& file, const PrintedCalculation& calculation, QStri
     QChart& diagram = *calculation.diagram;
     const QSizeF shown = diagram.size();
     constexpr double screenWidth = 1100;
-    diagram.resize(screenWidth, screenWidth * page.height() / page.width());
+    const auto laidOut = [&diagram](const QSizeF& size) {
+        diagram.resize(size);
+        if (diagram.layout())
+            diagram.layout()->activate();
+    };
+    laidOut(QSizeF(screenWidth, screenWidth * page.height() / page.width()));
     diagram.scene()->render(&painter, QRectF(page), diagram.geometry(), Qt::KeepAspectRatio);
-    diagram.resize(shown);
+    laidOut(shown);
     if (!painter.end()) {
         why = QStringLiteral("не удалось записать ") + file;
         return false;

@@ -65,6 +65,9 @@ PressureDiagram::PressureDiagram(NetworkDocument& document, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Потери давления по магистрали"));
     connect(&document, &NetworkDocument::computed, this, &PressureDiagram::followComputation);
+    // The labels follow the points wherever the chart is laid out: on the
+    // screen, and on a printed page.
+    connect(diagram, &QChart::plotAreaChanged, this, &PressureDiagram::placeLabels);
 }
 
 QString PressureDiagram::title() const {
