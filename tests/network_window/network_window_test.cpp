@@ -133,6 +133,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(network.shown(0, length), QStringLiteral("70"));
+        // Del in a cell being edited deletes a character, not the row.
+        const int count = network.rows().rowCount();
+        network.view().setCurrentIndex(network.rows().index(0, length));
+        QTest::keyClick(&network.view(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(network.shown(0, length), QStringLiteral("0"));
+        QCOMPARE(network.rows().rowCount(), count);
         // Tab goes right.
         network.view().setCurrentIndex(network.rows().index(2, length));
         QTest::keyClick(&network.view(), Qt::Key_Tab);
