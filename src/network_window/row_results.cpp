@@ -13,9 +13,8 @@ void RowResults::start(const network::NetworkInput& input) {
 
 void RowResults::clear() {
     ++m_computation;
-    m_notes.clear();
-    m_failed = 0;
-    m_warned = 0;
+    for (Part& part : m_parts)
+        part = {};
 }
 
 const RowResults::Figures* RowResults::toldNow(std::size_t row) const {
@@ -39,12 +38,13 @@ void RowResults::row(const network::WorkedRow& worked) {
     std::string warnings = duct::joined(*worked.warnings);
     if (!worked.sectionFailed.empty())
         duct::addJoined(warnings, worked.sectionFailed);
+    Part& part = m_parts[worked.part];
     if (!worked.error.empty())
-        ++m_failed;
+        ++part.failed;
     else if (!warnings.empty())
-        ++m_warned;
+        ++part.warned;
     if (!worked.error.empty() || !warnings.empty())
-        m_notes[worked.index] = {std::string(worked.error), std::move(warnings)};
+        part.notes[worked.index] = {std::string(worked.error), std::move(warnings)};
 }
 
 std::string RowResults::figureText(std::size_t row, RowFigure figure) const {
@@ -75,14 +75,21 @@ std::optional<double> RowResults::shownTotal(std::size_t row) const {
     }
 }
 
+const RowResults::Notes* RowResults::notesOf(std::size_t row) const {
+    for (const Part& part : m_parts)
+        if (const auto notes = part.notes.find(row); notes != part.notes.end())
+            return &notes->second;
+    return nullptr;
+}
+
 std::string_view RowResults::error(std::size_t row) const {
-    const auto notes = m_notes.find(row);
-    return notes == m_notes.end() ? std::string_view() : std::string_view(notes->second.error);
+    const Notes* notes = notesOf(row);
+    return notes ? std::string_view(notes->error) : std::string_view();
 }
 
 std::string_view RowResults::warnings(std::size_t row) const {
-    const auto notes = m_notes.find(row);
-    return notes == m_notes.end() ? std::string_view() : std::string_view(notes->second.warnings);
+    const Notes* notes = notesOf(row);
+    return notes ? std::string_view(notes->warnings) : std::string_view();
 }
 
 std::string_view RowResults::takenSize(std::size_t row) const {

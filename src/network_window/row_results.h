@@ -32,6 +32,9 @@ inline constexpr std::size_t rowFigureCount = 7;
 
 class RowResults : public network::RowListener {
 public:
+    // Rows told from the two threads the sections are worked out on write
+    // each its own row, and their notes and counts into their part's.
+    bool toldFromTwoThreads() const override { return true; }
     void start(const network::NetworkInput& input) override;
     void row(const network::WorkedRow& row) override;
     // Nothing was worked out: the rows are no network.
@@ -49,8 +52,8 @@ public:
     // carries its section's down; empty where the row's own stands.
     std::string_view takenSize(std::size_t row) const;
 
-    std::size_t failedRows() const { return m_failed; }
-    std::size_t warnedRows() const { return m_warned; }
+    std::size_t failedRows() const { return m_parts[0].failed + m_parts[1].failed; }
+    std::size_t warnedRows() const { return m_parts[0].warned + m_parts[1].warned; }
 
 private:
     // Kept from one computation to the next, and written over as rows are
@@ -69,11 +72,17 @@ private:
         std::string warnings;
     };
 
+    // What one thread tells besides its rows' figures.
+    struct Part {
+        std::unordered_map<std::size_t, Notes> notes;
+        std::size_t failed = 0;
+        std::size_t warned = 0;
+    };
+    const Notes* notesOf(std::size_t row) const;
+
     std::vector<Figures> m_rows;
-    std::unordered_map<std::size_t, Notes> m_notes;
+    Part m_parts[2];
     std::uint32_t m_computation = 0;
-    std::size_t m_failed = 0;
-    std::size_t m_warned = 0;
 };
 
 } // namespace velor::network_window
