@@ -12,6 +12,9 @@ purpose=${1:-build}
 build=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    # Qt Charts for the network window's diagram; Debian's package of it does not
+    # bring the OpenGL headers its CMake files ask for.
+    qt6-charts-dev libqt6opengl6-dev
     fonts-liberation
     libcli11-dev libcsv-dev libxlsxwriter-dev zlib1g-dev pkgconf
 )

@@ -7,6 +7,7 @@
 #include "cli/system_option.h"
 #include "cli/workbook_output.h"
 #include "cli/workbook_writers.h"
+#include "duct/setting_ranges.h"
 #include "files/network_workbook_export.h"
 #include "files/workbook_parameters.h"
 #include "network/model.h"
@@ -33,11 +34,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-double numberOption(const std::string& text, const char* option, double low, double high,
-                    const char* expected) {
-    const double value = text::numberOf(text).value_or(low - 1);
-    if (!(value >= low && value <= high))
-        throw Refused(std::string(option) + ": ожидается " + expected + ", а не «" + text + "»");
+double numberOption(const std::string& text, const char* option, const duct::SettingRange& range) {
+    const double value = text::numberOf(text).value_or(range.low - 1);
+    if (!range.within(value))
+        throw Refused(std::string(option) + ": ожидается " + std::string(range.expected) +
+                      ", а не «" + text + "»");
     return value;
 }
 
@@ -62,10 +63,8 @@ network::NetworkSettings settingsOf(const NetworkRequest& request, const duct::S
         throw Refused("--system: ожидается " + systemNamesText() + ", а не «" + request.system +
                       "»");
     network.system = *system;
-    network.tolerance =
-        numberOption(request.tolerance, "--tolerance", 0, 100, "невязка от 0 до 100 %");
-    network.maxVelocity =
-        numberOption(request.maxVelocity, "--vmax", 0.1, 40, "скорость от 0,1 до 40 м/с");
+    network.tolerance = numberOption(request.tolerance, "--tolerance", duct::toleranceRange);
+    network.maxVelocity = numberOption(request.maxVelocity, "--vmax", duct::maxVelocityRange);
     if (!request.sizes.empty()) {
         try {
             network.sizes = network::SizeSeries::read(wholeFile(request.sizes));

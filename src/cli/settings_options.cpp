@@ -1,5 +1,6 @@
 #include "cli/settings_options.h"
 
+#include "duct/setting_ranges.h"
 #include "text/with_comma.h"
 
 #include <CLI/CLI.hpp>
@@ -7,29 +8,25 @@
 namespace velor::cli {
 namespace {
 
-// What a setting may be: air from hot to cold, any duct wall there is.
+// A setting's range, with the option it is given by.
 struct SettingRange {
     const char* option;
-    double low;
-    double high;
-    const char* expected; // in Russian, with its unit
+    const duct::SettingRange& range;
 };
-constexpr SettingRange densityRange{"--density", 0.5, 2, "от 0,5 до 2 кг/м³ (воздух: 1,2)"};
-constexpr SettingRange viscosityRange{"--viscosity", 1e-6, 1e-4,
-                                      "от 0,000001 до 0,0001 м²/с (воздух: 0,00001506)"};
-constexpr SettingRange roughnessRange{"--roughness", 0, 10,
-                                      "от 0 до 10 мм (стальной воздуховод: 0,1)"};
-constexpr SettingRange temperatureRange{"--temperature", -100, 500, "от -100 до 500 °C"};
+constexpr SettingRange densityRange{"--density", duct::densityRange};
+constexpr SettingRange viscosityRange{"--viscosity", duct::viscosityRange};
+constexpr SettingRange roughnessRange{"--roughness", duct::roughnessRange};
+constexpr SettingRange temperatureRange{"--temperature", duct::temperatureRange};
 
 double settingValue(const std::string& text, const SettingRange& range) {
     const std::optional<double> read = text::numberOf(text);
+    const std::string expected(range.range.expected);
     if (!read)
-        throw CLI::ValidationError(range.option, "ожидается число " + std::string(range.expected) +
-                                                     ", а не «" + text + "»");
+        throw CLI::ValidationError(range.option,
+                                   "ожидается число " + expected + ", а не «" + text + "»");
     const double value = *read;
-    if (!(value >= range.low && value <= range.high))
-        throw CLI::ValidationError(range.option, "ожидается " + std::string(range.expected) +
-                                                     ", а не «" + text + "»");
+    if (!range.range.within(value))
+        throw CLI::ValidationError(range.option, "ожидается " + expected + ", а не «" + text + "»");
     return value;
 }
 

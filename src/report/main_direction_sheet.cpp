@@ -3,7 +3,7 @@
 #include "duct/columns.h"
 #include "duct/element.h"
 #include "duct/row_figures_text.h"
-#include "network/section_ducts.h"
+#include "network/main_direction_points.h"
 #include "report/sheet_writer.h"
 #include "table/output_failure.h"
 #include "text/with_comma.h"
@@ -17,39 +17,19 @@ namespace {
 
 constexpr const char* sheetName = "Магистраль";
 
-struct Point {
-    std::string_view name; // a section's end, the fan; empty for a point within a section
-    double distance = 0;   // m from the fan
-    double loss = 0;       // Pa lost by there
-};
-
-// The points along the main direction; a section whose loss is not known ends
-// them.
-std::vector<Point> pointsOf(const network::WorkedNetwork& network, const KeptRowNumbers& rows) {
-    std::vector<Point> points{{"вентилятор", 0, 0}};
-    const std::size_t lengthColumn = duct::inputColumnAt("length");
-    double start = 0;
-    for (const std::size_t index : network.mainDirection) {
-        const network::Section& section = network.sections[index];
-        if (!section.pathLoss || !section.loss)
-            break;
-        const double before = *section.pathLoss - *section.loss;
-        double along = 0;
-        for (const std::uint32_t row : section.rows) {
-            if (network.input.element(row) == duct::Element::Duct)
-                along += text::numberOf(network.input.text(row, lengthColumn)).value_or(0);
-            const double total =
-                row < rows.size() ? rows.numbers(row).figures[RowNumbers::total] : noFigure;
-            if (!std::isnan(total))
-                points.push_back({{}, start + along, before + total});
-        }
-        start += network::ductLengthOf(section, network.input).value_or(along);
-        points.push_back({section.name, start, *section.pathLoss});
-    }
-    return points;
+// The points along the main direction, each row's total as the sheet
+// "Элементы" shows it.
+std::vector<network::PressurePoint> pointsOf(const network::WorkedNetwork& network,
+                                             const KeptRowNumbers& rows) {
+    return network::mainDirectionPoints(network, [&rows](std::size_t row) {
+        const double total =
+            row < rows.size() ? rows.numbers(row).figures[RowNumbers::total] : noFigure;
+        return std::isnan(total) ? std::nullopt : std::optional<double>(total);
+    });
 }
 
-void addChart(Workbook& book, lxw_worksheet* sheet, const std::vector<Point>& points,
+void addChart(Workbook& book, lxw_worksheet* sheet,
+              const std::vector<network::PressurePoint>& points,
               const network::NetworkSummary& summary) {
     lxw_chart* chart = workbook_add_chart(book.get(), LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);
     if (!chart)
@@ -122,10 +102,10 @@ void writeMainDirection(Workbook& book, CellStyles& styles, const network::Worke
         cells.setWidths();
         return;
     }
-    const std::vector<Point> points = pointsOf(network, rows);
+    const std::vector<network::PressurePoint> points = pointsOf(network, rows);
     lxw_format* distance = styles({.places = asIs});
     lxw_format* loss = styles({.places = duct::pressurePlaces});
-    for (const Point& point : points) {
+    for (const network::PressurePoint& point : points) {
         cells.nextRow();
         cells.text(0, point.name, styles({}));
         cells.number(1, point.distance, distance);

@@ -1,6 +1,7 @@
 #include "report/section_sheet.h"
 
 #include "duct/row_figures_text.h"
+#include "network/printed_columns.h"
 #include "network/reading_order.h"
 #include "network/section_columns.h"
 #include "network/section_ducts.h"
@@ -21,41 +22,6 @@ constexpr double figureWidth = 8.5;
 constexpr lxw_col_t markColumn = 0;
 constexpr lxw_col_t firstColumn = 1;
 
-// The printed columns in the classic table's order: the flow, the length,
-// then the size, as the calculation goes.
-constexpr std::string_view printedOrder[] = {"section",
-                                             "flow",
-                                             "length",
-                                             "size",
-                                             "equivalent_diameter",
-                                             "velocity",
-                                             "dynamic_pressure",
-                                             "lambda",
-                                             "friction",
-                                             "friction_loss",
-                                             "zeta_sum",
-                                             "local_loss",
-                                             "loss",
-                                             "path_loss",
-                                             "residual",
-                                             "diaphragm_zeta",
-                                             "diaphragm_n",
-                                             "diaphragm_opening"};
-
-std::vector<const network::SectionColumn*> reportColumns() {
-    std::vector<const network::SectionColumn*> columns;
-    for (const std::string_view name : printedOrder)
-        for (const network::SectionColumn& column : network::sectionColumns)
-            if (column.name == name && column.inReport())
-                columns.push_back(&column);
-    // A column printed but not placed above goes last rather than nowhere.
-    for (const network::SectionColumn& column : network::sectionColumns)
-        if (column.inReport() && std::find(std::begin(printedOrder), std::end(printedOrder),
-                                           column.name) == std::end(printedOrder))
-            columns.push_back(&column);
-    return columns;
-}
-
 lxw_col_t columnOf(const std::vector<const network::SectionColumn*>& columns,
                    std::string_view name) {
     for (std::size_t at = 0; at < columns.size(); ++at)
@@ -74,7 +40,7 @@ public:
     SectionSheet(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network,
                  double tolerance)
         : m_network(network), m_styles(styles), m_cells(book.addSheet("Участки")),
-          m_tolerance(tolerance), m_columns(reportColumns()) {
+          m_tolerance(tolerance), m_columns(network::printedSectionColumns()) {
         m_cells.nextRow();
         m_cells.linesHigh(3);
         lxw_format* heading = styles({.bold = true, .wrap = true, .center = true});
@@ -111,8 +77,8 @@ public:
                 int places = column.places;
                 // Red as the balancing decides, by the residual itself, not as shown.
                 if (column.residual) {
-                    places = residualPlaces(*cell.figure, m_tolerance, places);
-                    style.red = *cell.figure > m_tolerance;
+                    places = network::residualShownPlaces(*cell.figure, m_tolerance, places);
+                    style.red = network::overTolerance(*cell.figure, m_tolerance);
                 }
                 style.places = column.shownAsIs ? asIs : places;
                 m_cells.number(place, shownOrNone(cell.figure, places), m_styles(style));
@@ -184,14 +150,6 @@ private:
 };
 
 } // namespace
-
-int residualPlaces(double residual, double tolerance, int places) {
-    constexpr int mostPlaces = 4;
-    while (residual > tolerance && places < mostPlaces &&
-           duct::shownFigure(residual, places) <= tolerance)
-        ++places;
-    return places;
-}
 
 void writeSectionSheet(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network,
                        double tolerance, const std::vector<Parameter>& parameters) {

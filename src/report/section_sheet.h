@@ -19,8 +19,4 @@ namespace velor::report {
 void writeSectionSheet(Workbook& book, CellStyles& styles, const network::WorkedNetwork& network,
                        double tolerance, const std::vector<Parameter>& parameters);
 
-// Places a residual is shown to: the column's, or more for one above the
-// tolerance that would show as the tolerance itself (10,03 %, not 10,0 %).
-int residualPlaces(double residual, double tolerance, int places);
-
 } // namespace velor::report

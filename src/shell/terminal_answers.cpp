@@ -24,6 +24,13 @@ void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Велор — коэффициенты местного сопротивления (К.М.С.) фасонных частей воздуховодов.\n"
         "Без параметров открывает окно программы."));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("network"),
+        QStringLiteral("Открыть окно сети «Велор — сеть»: аэродинамический расчёт системы; "
+                       "с ФАЙЛОМ — сеть из этого файла CSV, без него — пустая система.")));
+    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"),
+                                 QStringLiteral("Файл сети CSV (с --network)."),
+                                 QStringLiteral("[ФАЙЛ]"));
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -38,6 +45,16 @@ bool asksOnTerminal(const QStringList& arguments) {
 }
 
 } // namespace
+
+std::optional<QString> networkRequested(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(arguments);
+    if (!parser.isSet(QStringLiteral("network")))
+        return std::nullopt;
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : files.front();
+}
 
 void answerTerminalRequests(int& argc, char** argv) {
     if (!asksOnTerminal(argumentsOf(argc, argv)))

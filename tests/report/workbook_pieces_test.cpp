@@ -1,4 +1,5 @@
 #include "cli/workbook_output.h"
+#include "network/printed_columns.h"
 #include "report/section_sheet.h"
 #include "report/workbook.h"
 #include "table/row_count.h"
@@ -28,7 +29,7 @@ TEST(ResidualPlaces, AResidualOverTheToleranceNeverShowsAsTheTolerance) {
         {28.27, 10, 1},    {2.27, 2.27, 1}, // equal is within
     };
     for (const auto& [residual, tolerance, places] : cases)
-        EXPECT_EQ(report::residualPlaces(residual, tolerance, 1), places)
+        EXPECT_EQ(network::residualShownPlaces(residual, tolerance, 1), places)
             << residual << " against " << tolerance;
 }
 
