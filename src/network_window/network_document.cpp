@@ -1,6 +1,8 @@
 #include "network_window/network_document.h"
 
 #include "duct/column_places.h"
+#include "files/network_workbook_export.h"
+#include "lookup/number_text.h"
 
 #include <algorithm>
 
@@ -17,37 +19,66 @@ std::vector<std::string> newSystemHeader() {
 } // namespace
 
 NetworkDocument::NetworkDocument(QObject* parent) : QObject(parent) {
-    m_model.emplace(newSystemHeader(),
-                    std::vector<std::vector<std::string>>{{"1", "", "воздуховод", "", "auto", ""}});
+    m_file.emplace(network::Model(newSystemHeader(), std::vector<std::vector<std::string>>{
+                                                         {"1", "", "воздуховод", "", "auto", ""}}));
 }
 
-std::vector<table::Diagnostic> NetworkDocument::readBytes(std::string_view bytes) {
-    Told told;
-    std::optional<network::Model> read =
-        network::Model::read(bytes, told, text::TextEncoding::Unknown, settings());
-    if (!read)
-        return told.kept;
+void NetworkDocument::replaceWith(files::NetworkFile file) {
     emit aboutToReplace();
     m_worked = nullptr;
     m_rows.clear();
-    m_model = std::move(read);
+    m_file.emplace(std::move(file));
     emit replaced();
+}
+
+std::string NetworkDocument::open(const std::string& path) {
+    files::OpenedNetwork opened = files::NetworkFile::open(path, settings());
+    if (!opened.file)
+        return opened.failure;
+    replaceWith(std::move(*opened.file));
+    m_path = path;
     return {};
+}
+
+std::string NetworkDocument::readBytes(std::string bytes, const std::string& name) {
+    files::OpenedNetwork opened = files::NetworkFile::read(std::move(bytes), name, settings());
+    if (!opened.file)
+        return opened.failure;
+    replaceWith(std::move(*opened.file));
+    m_path.clear();
+    return {};
+}
+
+std::string NetworkDocument::save(const std::string& path) {
+    std::string failure = m_file->save(path);
+    if (failure.empty())
+        m_path = path;
+    return failure;
+}
+
+std::string NetworkDocument::exportWorkbook(const std::string& path) {
+    const files::WorkbookSource source{
+        m_path, m_choice.temperature ? displayText(*m_choice.temperature) : std::string(),
+        m_choice.sizesFile};
+    m_worked = nullptr;
+    std::string failure = files::writeNetworkWorkbook(m_file->model(), path, source);
+    compute(); // the workbook's computation took the place of the one shown
+    return failure;
 }
 
 void NetworkDocument::setCell(std::size_t row, std::size_t column, std::string_view text) {
     m_worked = nullptr;
-    m_model->setCell(row, column, text);
+    m_file->model().setCell(row, column, text);
 }
 
 void NetworkDocument::insertRow(std::size_t before, const std::vector<std::string>& cells) {
     m_worked = nullptr;
-    m_model->insertRow(before, cells);
+    m_file->model().insertRow(before, cells);
 }
 
 void NetworkDocument::removeRow(std::size_t row) {
     m_worked = nullptr;
-    m_model->removeRow(row);
+    m_file->model().removeRow(row);
 }
 
 std::vector<std::string> NetworkDocument::rowCells(std::size_t row) const {
@@ -60,13 +91,13 @@ std::vector<std::string> NetworkDocument::rowCells(std::size_t row) const {
 void NetworkDocument::choose(SettingsChoice choice) {
     m_worked = nullptr;
     m_choice = std::move(choice);
-    m_model->setSettings(m_choice.settings);
+    m_file->model().setSettings(m_choice.settings);
 }
 
 void NetworkDocument::compute() {
     m_told.kept.clear();
     m_toldRows.clear();
-    m_worked = m_model->compute(m_told, &m_rows);
+    m_worked = m_file->model().compute(m_told, &m_rows);
     if (!m_worked)
         m_rows.clear();
     placeTold();
@@ -75,7 +106,7 @@ void NetworkDocument::compute() {
 
 void NetworkDocument::placeTold() {
     // The rows stand in the order of their lines.
-    const network::RowStore& rows = m_model->input().rows;
+    const network::RowStore& rows = model().input().rows;
     for (std::size_t at = 0; at < m_told.kept.size(); ++at) {
         const long line = m_told.kept[at].line;
         std::size_t low = 0, high = rows.size();
@@ -104,7 +135,7 @@ std::vector<const table::Diagnostic*> NetworkDocument::toldOf(std::size_t row) c
 }
 
 std::optional<std::size_t> NetworkDocument::columnOf(std::size_t input) const {
-    const duct::ColumnPlaces& columns = m_model->input().columns;
+    const duct::ColumnPlaces& columns = model().input().columns;
     if (columns.header.empty() || !columns.has(input))
         return std::nullopt;
     return columns.place[input];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/network_file.h"
 #include "network/model.h"
 #include "network_window/row_results.h"
 #include "network_window/settings_choice.h"
@@ -26,17 +27,28 @@ public:
     // An empty system of one section.
     explicit NetworkDocument(QObject* parent = nullptr);
 
-    // A network file's bytes in place of what is open; false, with what is
-    // open kept and why in the returned diagnostics, when they are no network.
-    std::vector<table::Diagnostic> readBytes(std::string_view bytes);
+    // A network file in place of what is open; empty when it is, else why
+    // not in Russian, and what is open stays as it was.
+    std::string open(const std::string& path);
+    // The same of a file's bytes; name: what the failure calls them.
+    std::string readBytes(std::string bytes, const std::string& name);
+    // Written to path in the way its file was written (a new system as Excel
+    // writes CSV UTF-8), which is its file from then on; empty when saved,
+    // else why not, in Russian, and a file that was there is left as it was.
+    std::string save(const std::string& path);
+    // The workbook velor-calc writes of the same network, at path; empty when
+    // written, else why not. The network is computed again after it.
+    std::string exportWorkbook(const std::string& path);
+    // Its file; empty for a system not saved yet.
+    const std::string& path() const { return m_path; }
 
-    const network::Model& model() const { return *m_model; }
-    const std::vector<std::string>& header() const { return m_model->header(); }
-    std::size_t rowCount() const { return m_model->rowCount(); }
+    const network::Model& model() const { return m_file->model(); }
+    const std::vector<std::string>& header() const { return model().header(); }
+    std::size_t rowCount() const { return model().rowCount(); }
     std::string_view cell(std::size_t row, std::size_t column) const {
-        return m_model->cell(row, column);
+        return model().cell(row, column);
     }
-    const network::NetworkSettings& settings() const { return m_model->settings(); }
+    const network::NetworkSettings& settings() const { return model().settings(); }
     const SettingsChoice& choice() const { return m_choice; }
 
     // Edits: none computes; compute() once after them.
@@ -67,13 +79,15 @@ signals:
 
 private:
     void placeTold();
+    void replaceWith(files::NetworkFile file);
 
     struct Told : table::DiagnosticSink {
         std::vector<table::Diagnostic> kept;
         void report(const table::Diagnostic& diagnostic) override { kept.push_back(diagnostic); }
     };
 
-    std::optional<network::Model> m_model;
+    std::optional<files::NetworkFile> m_file;
+    std::string m_path;
     SettingsChoice m_choice;
     RowResults m_rows;
     Told m_told;

@@ -37,7 +37,6 @@ NetworkWindow::NetworkWindow(QWidget* parent)
       m_sectionsModel(new SectionsTableModel(*m_document, this)),
       m_treeModel(new SectionTreeModel(*m_document, this)),
       m_elementList(new ElementDelegate(this)), m_summary(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Велор — сеть"));
     m_rowsView->setModel(m_rowsModel);
     m_rowsView->setAccessibleName(QStringLiteral("Строки сети"));
     auto* tabs = new QTabWidget(this);
@@ -66,6 +65,9 @@ NetworkWindow::NetworkWindow(QWidget* parent)
     m_document->compute();
     placeElementList();
     m_rowsView->setCurrentIndex(m_rowsModel->index(0, 0));
+    connect(m_undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    showFileInTitle();
     resize(1200, 760);
 }
 
@@ -128,17 +130,21 @@ QWidget* NetworkWindow::buildSidePanel() {
 
 void NetworkWindow::buildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    // Opening and saving a network's file and the workbook's export are
-    // joined here from the files' own work; until then they stand disabled.
-    for (const auto& [text, keys] :
-         {std::pair{QStringLiteral("&Открыть…"), QKeySequence(QKeySequence::Open)},
-          std::pair{QStringLiteral("&Сохранить"), QKeySequence(QKeySequence::Save)},
-          std::pair{QStringLiteral("Сохранить &как…"), QKeySequence(QKeySequence::SaveAs)},
-          std::pair{QStringLiteral("Экспорт книги .&xlsx…"), QKeySequence()}}) {
-        QAction* action = file->addAction(text);
-        action->setShortcut(keys);
-        action->setEnabled(false);
-    }
+    QAction* open = file->addAction(QStringLiteral("&Открыть…"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &NetworkWindow::askAndOpen);
+    m_recent = file->addMenu(QStringLiteral("&Недавние файлы"));
+    connect(m_recent, &QMenu::aboutToShow, this, &NetworkWindow::fillRecentMenu);
+    fillRecentMenu();
+    QAction* save = file->addAction(QStringLiteral("&Сохранить"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &NetworkWindow::save);
+    QAction* saveAs = file->addAction(QStringLiteral("Сохранить &как…"));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    connect(saveAs, &QAction::triggered, this, &NetworkWindow::saveAs);
+    file->addSeparator();
+    QAction* workbook = file->addAction(QStringLiteral("Экспорт книги .&xlsx…"));
+    connect(workbook, &QAction::triggered, this, &NetworkWindow::askAndExportWorkbook);
     QAction* pdf = file->addAction(QStringLiteral("Экспорт &PDF…"));
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(pdf, &QAction::triggered, this, &NetworkWindow::askAndExportPdf);
@@ -222,32 +228,6 @@ void NetworkWindow::showCurrentRowMessage() {
 
 QString NetworkWindow::summaryText() const {
     return m_summary->text();
-}
-
-bool NetworkWindow::openNetworkFile(const QString& name, QString& why) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("Файл ") + name + QStringLiteral(" не открыт: ") + file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (openNetwork(std::string_view(bytes.constData(), bytes.size()), why))
-        return true;
-    why = name + QStringLiteral(": ") + why;
-    return false;
-}
-
-bool NetworkWindow::openNetwork(std::string_view bytes, QString& why) {
-    const std::vector<table::Diagnostic> refused = m_document->readBytes(bytes);
-    if (!refused.empty()) {
-        why = QString::fromStdString(refused.front().text);
-        return false;
-    }
-    m_undo->clear();
-    m_document->compute();
-    placeElementList();
-    m_rowsView->setCurrentIndex(m_rowsModel->index(0, 0));
-    return true;
 }
 
 bool NetworkWindow::exportPdfTo(const QString& file, QString& why) {

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+class QCloseEvent;
 class QLabel;
+class QMenu;
 class QTableView;
 class QTreeView;
 class QUndoStack;
@@ -58,6 +60,18 @@ public:
     // why, when the file cannot be written.
     bool exportPdfTo(const QString& file, QString& why);
 
+    // Saved to its file, or to one asked for when it has none; false when it
+    // is not (said why) or the engineer thinks better of it.
+    bool save();
+    bool saveAs();
+    // Saved to file as its file from then on; false, with why, when not.
+    bool saveTo(const QString& file, QString& why);
+    // The workbook velor-calc writes of the same network; false, with why.
+    bool exportWorkbookTo(const QString& file, QString& why);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* buildSectionsTable();
     QWidget* buildSidePanel();
@@ -65,6 +79,14 @@ private:
     void wireSelection();
     void followComputation();
     void askAndExportPdf();
+    void askAndOpen();
+    void askAndExportWorkbook();
+    // Unsaved changes saved, let go, or kept open: false for the last.
+    bool changesLetGo();
+    void afterOpening(const QString& file);
+    void showFileInTitle();
+    void rememberRecent(const QString& file);
+    void fillRecentMenu();
     void showCurrentRowMessage();
     void selectRowsOfSection(std::size_t section);
     // The element column's list, in the column the header places it.
@@ -84,6 +106,7 @@ private:
     ElementDelegate* m_elementList;
     int m_elementColumn = -1;
     QLabel* m_summary;
+    QMenu* m_recent = nullptr;
 };
 
 } // namespace velor::network_window
