@@ -20,8 +20,12 @@ constexpr std::size_t sectionColumn() {
 SectionGrouping groupedRows(const NetworkInput& input) {
     SectionGrouping grouping;
     const std::size_t place = input.columns.place[sectionColumn()];
-    for (std::size_t row = 0; row < input.rows.size(); ++row)
-        grouping.take(input.rows.field(row, place));
+    for (std::size_t row = 0; row < input.rows.size(); ++row) {
+        if (input.rows.blank(row))
+            grouping.skip();
+        else
+            grouping.take(input.rows.field(row, place));
+    }
     return grouping;
 }
 
@@ -117,6 +121,7 @@ void Model::edited() {
 void Model::setCell(std::size_t row, std::size_t column, std::string_view text) {
     checkRow(row, rowCount());
     edited();
+    const bool wasBlank = m_input->rows.blank(row);
     std::vector<std::string> cells;
     m_input->rows.fields(row, cells);
     cells.resize(std::max(m_input->rows.fieldCount(row), column + 1));
@@ -124,7 +129,8 @@ void Model::setCell(std::size_t row, std::size_t column, std::string_view text) 
     if (!m_input->rows.replace(row, cells))
         m_input->rows = spliced(m_input->rows, m_input->headerLine, row, 1, {&cells, 1});
     m_readings->edited(row);
-    if (column == m_input->columns.place[sectionColumn()])
+    // A blank row is in no section: filled, or emptied, it changes the grouping.
+    if (column == m_input->columns.place[sectionColumn()] || wasBlank || m_input->rows.blank(row))
         m_grouping.reset();
 }
 

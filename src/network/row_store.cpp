@@ -224,6 +224,20 @@ bool RowStore::cut(std::size_t row) const {
     return readerAt(row).cut;
 }
 
+bool RowStore::blank(std::size_t row) const {
+    Reader reader = readerAt(row);
+    if (reader.repeated > 0) {
+        Reader anchor = readerAt(row - reader.anchorDistance);
+        for (std::size_t place = 0; place < reader.repeated; ++place)
+            if (!anchor.next().empty())
+                return false;
+    }
+    for (std::size_t place = reader.repeated; place < reader.count; ++place)
+        if (!reader.next().empty())
+            return false;
+    return true;
+}
+
 std::size_t RowStore::fieldCount(std::size_t row) const {
     return readerAt(row).count;
 }

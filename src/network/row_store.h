@@ -39,6 +39,8 @@ public:
     long line(std::size_t row) const;
     bool cut(std::size_t row) const;
     std::size_t fieldCount(std::size_t row) const;
+    // Whether every field of the row is empty.
+    bool blank(std::size_t row) const;
     // Empty beyond the row's fields.
     std::string_view field(std::size_t row, std::size_t place) const;
     // The same as the store holds it, valid as long as the store.

@@ -19,6 +19,9 @@ public:
     // The next row's section name; empty for a row that names none, which is
     // the row above's section's, or without one before any section.
     void take(std::string_view name);
+    // The next row is blank, as a spreadsheet's empty row: in no section, and
+    // no row to fail, as a file's blank line is none.
+    void skip() { sectionOfRow.push_back(noSection); }
 
     std::size_t sectionCount() const { return firstRows.size(); }
 

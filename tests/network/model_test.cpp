@@ -288,6 +288,46 @@ TEST(NetworkModel, RowsInsertedAndRemovedTellTheirNewLines) {
     EXPECT_EQ(model.compute(told), nullptr) << "F, A's parent, is gone";
 }
 
+// A row left blank (one put in and not yet filled, or emptied) is in no
+// section and fails nothing, as a file's blank line is none: the model
+// computes as the file with a blank line there is read, and as a fresh model
+// once it is filled or emptied again.
+TEST(NetworkModel, ABlankRowIsNoRowAsAFilesBlankLineIsNone) {
+    const std::vector<std::string> columns = {"section", "parent", "element",
+                                              "flow",    "size",   "length"};
+    const Rows rows = {{"F", "", "duct", "", "400", "10"},
+                       {"", "", "bend", "", "", ""},
+                       {"A", "F", "duct", "1000", "250", "5"},
+                       {"", "", "duct", "", "", "2"}};
+    const auto fromFile = [](std::string_view text) {
+        Told told;
+        std::optional<Model> read = Model::read(text, told, text::TextEncoding::Utf8);
+        return said(*read);
+    };
+    Model model(columns, rows);
+    model.insertRow(1);
+    EXPECT_EQ(said(model), fromFile("section;parent;element;flow;size;length\n"
+                                    "F;;duct;;400;10\n"
+                                    "\n"
+                                    ";;bend;;;\n"
+                                    "A;F;duct;1000;250;5\n"
+                                    ";;duct;;;2\n"));
+    model.setCell(1, ElementColumn, "device");
+    Rows filled = rows;
+    filled.insert(filled.begin() + 1, {"", "", "device", "", "", ""});
+    Model fresh(columns, filled);
+    EXPECT_EQ(said(model), said(fresh));
+    model.setCell(1, ElementColumn, "");
+    model.insertRow(4, {"", "", "", "", "", ""});
+    EXPECT_EQ(said(model), fromFile("section;parent;element;flow;size;length\n"
+                                    "F;;duct;;400;10\n"
+                                    ";;;;;\n"
+                                    ";;bend;;;\n"
+                                    "A;F;duct;1000;250;5\n"
+                                    ";;;;;\n"
+                                    ";;duct;;;2\n"));
+}
+
 TEST(NetworkModel, EditsOfRowsItDoesNotHaveAreRefused) {
     Model model({"section", "element"}, {{"F", "duct"}});
     EXPECT_THROW(model.setCell(1, 0, "A"), std::out_of_range);

@@ -93,6 +93,20 @@ TEST(RowStore, RowsRepeatingTheirFirstFieldsReadBackWhole) {
     expectStored(storeOf(sectionRows()), sectionRows());
 }
 
+TEST(RowStore, BlankRowsAreThoseOfEmptyFieldsAlone) {
+    // Each row after the one before it: empty first fields are kept once too.
+    const std::vector<std::pair<std::vector<std::string>, bool>> rows = {
+        {{"1", "", "duct"}, false}, {{"", "", ""}, true},     {{"", "", "", ""}, true},
+        {{"", "", "", "x"}, false}, {{"", "", "", ""}, true}, {{}, true},
+        {{"", "", "y"}, false},     {{"", ""}, true},
+    };
+    RowStore store;
+    for (const auto& [fields, blank] : rows)
+        store.add(1, false, fields);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(store.blank(row), rows[row].second) << row;
+}
+
 TEST(RowStore, RowsCopiedIntoAnotherStoreInAnotherOrder) {
     // What inserting and removing rows does: the rows after a removed one
     // follow another row than before.

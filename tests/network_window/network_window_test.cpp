@@ -27,7 +27,8 @@ class NetworkWindowTest : public QObject {
 private slots:
     void opensTheFileWithVelorCalcsFigures() {
         NetworkWindowFixture network;
-        QCOMPARE(network.window.windowTitle(), QStringLiteral("Велор — сеть"));
+        QCOMPARE(network.window.windowTitle(), QStringLiteral("network.csv[*] — Велор — сеть"));
+        QVERIFY(!network.window.isWindowModified());
         QCOMPARE(network.rows().headerData(0, Qt::Horizontal, Qt::DisplayRole),
                  QVariant(QStringLiteral("section")));
         compareRowsWithVelorCalc(network);
@@ -173,9 +174,14 @@ private slots:
         QCOMPARE(network.rows().rowCount(), count + 1);
         QCOMPARE(network.rows().index(3, 2).data(Qt::EditRole).toString(), QString());
         QCOMPARE(network.rows().index(4, 2).data(Qt::EditRole).toString(), QStringLiteral("bend"));
-        // A row put in is one to fill: red, saying what it lacks (velor-calc
-        // passes over an empty line of a file), and once filled, in its section.
-        QCOMPARE(network.rows().messageOf(3), QStringLiteral("не задан элемент (столбец element)"));
+        // A row put in is one to fill: blank, it is no row, as velor-calc
+        // passes over an empty line of a file; once filled, in its section.
+        QCOMPARE(network.rows().messageOf(3), QString());
+        QStringList blankAmongThem = before;
+        const int computed = network.rows().columnCount() - network.rows().inputColumnCount();
+        for (int at = 0; at < computed; ++at)
+            blankAmongThem.insert(3 * computed, QString());
+        QCOMPARE(network.figures(), blankAmongThem);
         network.type(3, network.column("element"), QStringLiteral("отвод"));
         network.type(3, network.column("angle"), QStringLiteral("45"));
         compareRowsWithVelorCalc(network);
