@@ -140,7 +140,10 @@ void NetworkWindow::buildMenu() {
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &NetworkWindow::save);
     QAction* saveAs = file->addAction(QStringLiteral("Сохранить &как…"));
-    saveAs->setShortcut(QKeySequence::SaveAs);
+    // Ctrl+Shift+S wherever the desktop has no keys of its own for it.
+    saveAs->setShortcuts(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                             ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+                             : QKeySequence::keyBindings(QKeySequence::SaveAs));
     connect(saveAs, &QAction::triggered, this, &NetworkWindow::saveAs);
     file->addSeparator();
     QAction* workbook = file->addAction(QStringLiteral("Экспорт книги .&xlsx…"));
