@@ -22,6 +22,9 @@ namespace velor::network_window {
 namespace {
 
 const QString networkFiles = QStringLiteral("Сети CSV (*.csv);;Все файлы (*)");
+// The recent files are the window's only state kept between runs.
+const QString settingsOwner = QStringLiteral("Velor");
+const QString settingsName = QStringLiteral("velor-network");
 const QString recentKey = QStringLiteral("network/recentFiles");
 constexpr int mostRecent = 8;
 
@@ -29,24 +32,33 @@ std::string pathOf(const QString& file) {
     return QFile::encodeName(file).toStdString();
 }
 
+// What the files' side says of a step: nothing when it was done, else why not,
+// which is handed on for the window to say.
+bool done(const std::string& failure, QString& why) {
+    if (failure.empty())
+        return true;
+    why = QString::fromStdString(failure);
+    return false;
+}
+
+// Said in a message box when a step the engineer asked for was not done.
+void sayIfNot(bool stepDone, QWidget* window, const QString& why) {
+    if (!stepDone)
+        QMessageBox::warning(window, window->windowTitle(), why);
+}
+
 } // namespace
 
 bool NetworkWindow::openNetworkFile(const QString& file, QString& why) {
-    const std::string failure = m_document->open(pathOf(file));
-    if (!failure.empty()) {
-        why = QString::fromStdString(failure);
+    if (!done(m_document->open(pathOf(file)), why))
         return false;
-    }
     afterOpening(file);
     return true;
 }
 
 bool NetworkWindow::openNetwork(std::string_view bytes, QString& why) {
-    const std::string failure = m_document->readBytes(std::string(bytes), "сеть");
-    if (!failure.empty()) {
-        why = QString::fromStdString(failure);
+    if (!done(m_document->readBytes(std::string(bytes), "сеть"), why))
         return false;
-    }
     afterOpening(QString());
     return true;
 }
@@ -76,16 +88,12 @@ void NetworkWindow::askAndOpen() {
     const QString file =
         QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QString(), networkFiles);
     QString why;
-    if (!file.isEmpty() && !openNetworkFile(file, why))
-        QMessageBox::warning(this, windowTitle(), why);
+    sayIfNot(file.isEmpty() || openNetworkFile(file, why), this, why);
 }
 
 bool NetworkWindow::saveTo(const QString& file, QString& why) {
-    const std::string failure = m_document->save(pathOf(file));
-    if (!failure.empty()) {
-        why = QString::fromStdString(failure);
+    if (!done(m_document->save(pathOf(file)), why))
         return false;
-    }
     m_undo->setClean();
     rememberRecent(file);
     showFileInTitle();
@@ -97,10 +105,9 @@ bool NetworkWindow::save() {
     if (m_document->path().empty())
         return saveAs();
     QString why;
-    if (saveTo(QString::fromStdString(m_document->path()), why))
-        return true;
-    QMessageBox::warning(this, windowTitle(), why);
-    return false;
+    const bool saved = saveTo(QString::fromStdString(m_document->path()), why);
+    sayIfNot(saved, this, why);
+    return saved;
 }
 
 bool NetworkWindow::saveAs() {
@@ -110,18 +117,13 @@ bool NetworkWindow::saveAs() {
     if (file.isEmpty())
         return false;
     QString why;
-    if (saveTo(file, why))
-        return true;
-    QMessageBox::warning(this, windowTitle(), why);
-    return false;
+    const bool saved = saveTo(file, why);
+    sayIfNot(saved, this, why);
+    return saved;
 }
 
 bool NetworkWindow::exportWorkbookTo(const QString& file, QString& why) {
-    const std::string failure = m_document->exportWorkbook(pathOf(file));
-    if (failure.empty())
-        return true;
-    why = QString::fromStdString(failure);
-    return false;
+    return done(m_document->exportWorkbook(pathOf(file)), why);
 }
 
 void NetworkWindow::askAndExportWorkbook() {
@@ -167,7 +169,7 @@ void NetworkWindow::closeEvent(QCloseEvent* event) {
 }
 
 void NetworkWindow::rememberRecent(const QString& file) {
-    QSettings settings(QStringLiteral("Velor"), QStringLiteral("velor-network"));
+    QSettings settings(settingsOwner, settingsName);
     QStringList recent = settings.value(recentKey).toStringList();
     const QString absolute = QFileInfo(file).absoluteFilePath();
     recent.removeAll(absolute);
@@ -179,15 +181,13 @@ void NetworkWindow::rememberRecent(const QString& file) {
 
 void NetworkWindow::fillRecentMenu() {
     m_recent->clear();
-    const QStringList recent = QSettings(QStringLiteral("Velor"), QStringLiteral("velor-network"))
-                                   .value(recentKey)
-                                   .toStringList();
+    const QStringList recent =
+        QSettings(settingsOwner, settingsName).value(recentKey).toStringList();
     for (const QString& file : recent) {
         QAction* action = m_recent->addAction(file);
         connect(action, &QAction::triggered, this, [this, file] {
             QString why;
-            if (changesLetGo() && !openNetworkFile(file, why))
-                QMessageBox::warning(this, windowTitle(), why);
+            sayIfNot(!changesLetGo() || openNetworkFile(file, why), this, why);
         });
     }
     m_recent->setEnabled(!recent.isEmpty());
