@@ -222,7 +222,10 @@ void NetworkWindow::followComputation() {
 
 void NetworkWindow::showCurrentRowMessage() {
     const QModelIndex current = m_rowsView->currentIndex();
-    const QString message = current.isValid() ? m_rowsModel->messageOf(current.row()) : QString();
+    // The status bar is one line: the row's messages, a line each in its
+    // tooltip, stand one after another there.
+    const QString message =
+        current.isValid() ? m_rowsModel->messageOf(current.row()).replace('\n', "; ") : QString();
     if (message.isEmpty())
         statusBar()->clearMessage();
     else
