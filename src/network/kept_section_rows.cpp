@@ -36,9 +36,9 @@ bool sameGiven(KeptSectionRows::Kept& kept, const Section& section, const Networ
         differs();
         kept.figures = figures;
     }
-    if (kept.sizeText != section.sizeText) {
+    if (kept.sizeText != section.sizeText()) {
         differs();
-        kept.sizeText = section.sizeText;
+        kept.sizeText = section.sizeText();
     }
     if (kept.parent != parent) {
         differs();

@@ -5,14 +5,17 @@
 #include "duct/row_error.h"
 
 #include "network/figure.h"
+#include "network/index_list.h"
 #include "network/stored_text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,13 @@ inline SectionSize sectionSizeOf(const duct::DuctSize& size) {
     return {size.round, size.a, size.area()};
 }
 
+// A size sections have, with its text as given or chosen (mm): kept once for
+// all the sections of it.
+struct KnownSize {
+    SectionSize size;
+    StoredText text;
+};
+
 // A row that cannot be worked out for a section's failure told where it
 // arose: the row's own columns say it, standard error does not again.
 class FailureFollows : public duct::RowError {
@@ -67,18 +77,31 @@ struct Diaphragm {
 
 // A section's rows, as indices into the input's rows in their order: most
 // sections' rows follow one another in the file, and are told by the first and
-// their count; the others' by a list the network holds.
+// their count; the others' by a list the network holds. Either in the room of
+// one pointer: a list's place is even, and the first and the count are kept
+// with the lowest bit set.
 class RowIndices {
 public:
-    RowIndices() = default;
-    RowIndices(std::uint32_t first, std::uint32_t count) : m_first(first), m_count(count) {}
-    explicit RowIndices(std::span<const std::uint32_t> listed)
-        : m_listed(listed.data()), m_count(static_cast<std::uint32_t>(listed.size())) {}
+    // The most rows that are told by their first and count.
+    static constexpr std::uint32_t mostFollowing = std::numeric_limits<std::uint32_t>::max() >> 1;
 
-    std::size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
+    RowIndices() = default;
+    RowIndices(std::uint32_t first, std::uint32_t count)
+        : m_bits(std::uint64_t{first} << 32 | std::uint64_t{count} << 1 | 1) {
+        if (count > mostFollowing)
+            throw std::length_error("more than 2 147 483 647 rows that follow one another");
+    }
+    explicit RowIndices(IndexList listed)
+        : m_bits(reinterpret_cast<std::uintptr_t>(listed.counted())) {}
+
+    std::size_t size() const {
+        return following() ? static_cast<std::uint32_t>(m_bits) >> 1 : listed().size();
+    }
+    bool empty() const { return size() == 0; }
     std::uint32_t operator[](std::size_t at) const {
-        return m_listed ? m_listed[at] : m_first + static_cast<std::uint32_t>(at);
+        return following()
+                   ? static_cast<std::uint32_t>(m_bits >> 32) + static_cast<std::uint32_t>(at)
+                   : listed()[at];
     }
     std::uint32_t front() const { return (*this)[0]; }
 
@@ -109,12 +132,16 @@ public:
         std::size_t m_at = 0;
     };
     Iterator begin() const { return {*this, 0}; }
-    Iterator end() const { return {*this, m_count}; }
+    Iterator end() const { return {*this, size()}; }
 
 private:
-    const std::uint32_t* m_listed = nullptr; // nothing when they follow one another
-    std::uint32_t m_first = 0;
-    std::uint32_t m_count = 0;
+    bool following() const { return (m_bits & 1) != 0; }
+    IndexList listed() const {
+        return IndexList(
+            reinterpret_cast<const std::uint32_t*>(static_cast<std::uintptr_t>(m_bits)));
+    }
+
+    std::uint64_t m_bits = 1; // none, following
 };
 
 // Millions of sections are held at once: their texts are views of the input's
@@ -123,9 +150,8 @@ private:
 // row when asked (its length, its air) is not kept.
 struct Section {
     StoredText name;
-    StoredText sizeText; // mm, as given or as chosen
     RowIndices rows;
-    std::span<const std::uint32_t> children; // in the order they first appear
+    IndexList children; // in the order they first appear
     std::uint32_t ductRow = none;
     std::uint32_t parent = none;
     std::uint32_t diaphragm = none; // into the network's diaphragms
@@ -138,11 +164,6 @@ struct Section {
     // thread while a tee beside it reads its size on the other.
     bool errorToldElsewhere = false;
 
-private:
-    bool m_sized : 1 = false; // its size below is known
-    bool m_round : 1 = true;
-
-public:
     Figure flow; // m³/h
     Figure velocity;
     Figure dynamicPressure;
@@ -157,16 +178,12 @@ public:
     Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
 
     std::optional<SectionSize> size() const {
-        if (!m_sized)
-            return std::nullopt;
-        return SectionSize{m_round, m_sizeA, m_area};
+        return m_size ? std::optional<SectionSize>(m_size->size) : std::nullopt;
     }
-    void setSize(const SectionSize& size) {
-        m_sized = true;
-        m_round = size.round;
-        m_sizeA = size.a;
-        m_area = size.area;
-    }
+    // mm, as given or as chosen.
+    StoredText sizeText() const { return m_size ? m_size->text : StoredText(); }
+    // Kept where the network keeps its sizes, as long as the section.
+    void setSize(const KnownSize& size) { m_size = &size; }
 
     const std::vector<std::string>& warnings() const { return notes().warnings; }
     const std::vector<std::string>& rowWarnings() const { return notes().rowWarnings; }
@@ -207,16 +224,15 @@ private:
         return *m_notes;
     }
 
-    double m_sizeA = 0; // m: the diameter, or side a
-    double m_area = 0;  // m²
+    const KnownSize* m_size = nullptr;
     std::unique_ptr<SectionNotes> m_notes;
 };
 
 // The lists the sections' rows (those that do not follow one another) and
 // children are views of, and the diaphragms they have.
 struct SectionLists {
-    std::vector<std::uint32_t> rows;
-    std::vector<std::uint32_t> children;
+    IndexLists rows;
+    IndexLists children;
     std::vector<Diaphragm> diaphragms;
 
     const Diaphragm& diaphragmOf(const Section& section) const {

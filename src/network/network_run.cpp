@@ -59,7 +59,7 @@ void report(table::DiagnosticSink& sink, WorkedNetwork& network, RowReports& row
 std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping& grouping,
                                      table::DiagnosticSink& sink, const NetworkSettings& settings,
                                      RowListener* rows, KeptWork* kept) {
-    WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}};
+    WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}, {}};
     if (rows)
         rows->start(network.input);
     std::vector<Figure> givenFlows;
@@ -78,7 +78,8 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     }
     sumFlows(network.sections, givenFlows, tree);
     givenFlows = {};
-    takeDucts(network.sections, network.input, settings, network.sizes);
+    network.knownSizes = KnownSizes(network.sizes);
+    takeDucts(network.sections, network.input, settings, network.knownSizes);
     RowReports reports{rows, {}, 0, 0, kept ? &kept->sectionRows : nullptr};
     workOutSections(network.sections, network.input, grouping.unplaced, settings, reports);
     MainDirection main = balance(network.sections, network.lists.diaphragms, tree, settings,

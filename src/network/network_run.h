@@ -2,6 +2,7 @@
 
 #include "network/balancing.h"
 #include "network/kept_section_rows.h"
+#include "network/known_sizes.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
@@ -45,8 +46,9 @@ inline constexpr std::string_view noMainDirection =
 struct WorkedNetwork {
     const NetworkInput& input; // the sections' texts are views of its rows
     std::vector<Section> sections;
-    SectionLists lists; // what the sections' rows and children are views of
-    SizeSeries sizes;   // what the chosen sizes' texts are views of
+    SectionLists lists;    // what the sections' rows and children are views of
+    SizeSeries sizes;      // what the chosen sizes' texts are views of
+    KnownSizes knownSizes; // what the sections' sizes are views of
     NetworkSummary summary;
     std::vector<std::size_t> mainDirection; // its sections, from the fan
 };

@@ -46,7 +46,7 @@ SectionCell flow(const WorkedNetwork&, const Section& section, Room&) {
 }
 
 SectionCell size(const WorkedNetwork&, const Section& section, Room&) {
-    return text(section.sizeText);
+    return text(section.sizeText());
 }
 
 // Summed over a duct's rows, or as its one row gives it.

@@ -44,7 +44,8 @@ GivenVmax vmaxOf(const Section& section, const NetworkInput& input) {
 
 // The smallest standard size that keeps the velocity within the limit.
 void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
-                const NetworkSettings& settings, const SizeSeries& sizes) {
+                const NetworkSettings& settings, const KnownSizes& known) {
+    const SizeSeries& sizes = known.series();
     const bool rectangular = input.text(duct, duct::inputColumnAt("shape")) == "rect";
     const DuctShape shape = rectangular ? DuctShape::Rectangular : DuctShape::Round;
     double limit = settings.maxVelocity;
@@ -63,9 +64,7 @@ void chooseSize(Section& section, const NetworkInput& input, std::size_t duct,
         return section.fail("размер auto не подобрать: расход участка не известен");
     if (const std::optional<SizeChoice> chosen =
             smallestFitting(sizes, shape, *section.flow, limit)) {
-        const SizeCandidate& candidate = *chosen->candidate;
-        section.sizeText = candidate.storedText();
-        section.setSize({candidate.size.round, candidate.size.a, candidate.area});
+        section.setSize(known.chosen(shape, *chosen->candidate));
         return;
     }
     const std::optional<SizeChoice> largest = largestOf(sizes, shape, *section.flow);
@@ -105,22 +104,23 @@ std::size_t sizingDuct(Section& section, const NetworkInput& input) {
 }
 
 void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings& settings,
-              const SizeSeries& sizes) {
+              KnownSizes& known, int part) {
     if (section.ductRow == none)
         return;
     const std::size_t duct = sizingDuct(section, input);
     if (duct == none)
         return;
+    const StoredText text = input.storedText(duct, duct::inputColumnAt("size"));
+    if (const KnownSize* given = known.given(part, text)) // read before, the same
+        return section.setSize(*given);
     SizeReading size = input.size(duct);
     switch (size.kind) {
     case SizeReading::Kind::Auto:
-        return chooseSize(section, input, duct, settings, sizes);
+        return chooseSize(section, input, duct, settings, known);
     case SizeReading::Kind::None:
         return;
     case SizeReading::Kind::Given:
-        section.setSize(size.size);
-        section.sizeText = input.storedText(duct, duct::inputColumnAt("size"));
-        return;
+        return section.setSize(known.give(part, text, size.size));
     case SizeReading::Kind::Unreadable:
         return section.fail(std::move(size.error));
     }
@@ -129,11 +129,12 @@ void takeDuct(Section& section, const NetworkInput& input, const NetworkSettings
 } // namespace
 
 void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
-               const NetworkSettings& settings, const SizeSeries& sizes) {
-    // Each section's duct is its own: the halves are taken on two threads.
-    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+               const NetworkSettings& settings, KnownSizes& known) {
+    // Each section's duct is its own: the halves are taken on two threads,
+    // each keeping the sizes its rows give apart.
+    splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)
-            takeDuct(sections[at], input, settings, sizes);
+            takeDuct(sections[at], input, settings, known, part);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/known_sizes.h"
 #include "network/network_input.h"
 #include "network/network_model.h"
 #include "network/network_settings.h"
@@ -13,10 +14,9 @@
 
 namespace velor::network {
 
-// sizes: what a chosen size's text is a view of, kept as long as the sections;
-// the settings' own otherwise.
+// sizes: where the sections' sizes are kept, sizes chosen from its series.
 void takeDucts(std::vector<Section>& sections, const NetworkInput& input,
-               const NetworkSettings& settings, const SizeSeries& sizes);
+               const NetworkSettings& settings, KnownSizes& sizes);
 
 // A duct's size left to the program to choose.
 bool isAutoSize(std::string_view text);

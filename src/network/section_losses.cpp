@@ -105,7 +105,7 @@ private:
             air.temperature = m_input.text(section.ductRow, duct::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,
         // until a transition leads it into another.
-        std::string_view airSection = section.sizeText;
+        std::string_view airSection = section.sizeText();
         double total = 0;
         bool counted = true;
         bool teeSeen = false;
@@ -132,7 +132,7 @@ private:
             const bool duct = element == duct::Element::Duct;
             std::string_view size = field(duct::inputColumnAt("size"));
             if (duct)
-                size = section.sizeText; // as given or chosen: one for all its rows
+                size = section.sizeText(); // as given or chosen: one for all its rows
             else if (size.empty() && element && duct::takesTheSectionAbove(*element))
                 size = airSection;
             if (size != field(duct::inputColumnAt("size")))

@@ -51,8 +51,7 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
 
 } // namespace
 
-ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
-                        std::vector<std::uint32_t>& rows) {
+ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, IndexLists& rows) {
     grouping.namesTaken();
     ReadSections read;
     read.names = std::move(grouping.names);
@@ -68,17 +67,18 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
     const std::size_t count = firstRows.size();
     // The rows of each section whose rows do not follow one another together,
     // in their order.
-    std::vector<std::uint32_t> starts(count + 1, 0);
+    const auto listed = [&](std::size_t section) {
+        return scattered[section] || counts[section] > RowIndices::mostFollowing;
+    };
+    std::vector<std::uint32_t> listSizes(count);
     for (std::size_t at = 0; at < count; ++at)
-        starts[at + 1] = starts[at] + (scattered[at] ? counts[at] : 0);
-    system::reserveInHugePages(rows, starts.back());
-    rows.resize(starts.back());
-    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+        listSizes[at] = listed(at) ? counts[at] : 0;
+    std::vector<std::uint32_t> filled = rows.place(listSizes);
+    std::vector<std::uint32_t>().swap(listSizes);
     for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
         if (const std::uint32_t section = sectionOfRow[index];
-            section != noSection && scattered[section])
-            rows[filled[section]++] = static_cast<std::uint32_t>(index);
-    std::vector<std::uint32_t>().swap(filled); // their room serves what follows
+            section != noSection && listed(section))
+            filled[section] = rows.put(filled[section], static_cast<std::uint32_t>(index));
     std::vector<std::uint32_t>().swap(sectionOfRow);
     // The sections, once the rows' sections are gone: their pages taken on
     // two threads, as zeroing them is much of the time of making them, the
@@ -97,10 +97,8 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
             section.name = nameOf(static_cast<std::uint32_t>(at));
-            section.rows =
-                scattered[at]
-                    ? RowIndices(std::span(rows).subspan(starts[at], starts[at + 1] - starts[at]))
-                    : RowIndices(firstRows[at], counts[at]);
+            section.rows = listed(at) ? RowIndices(rows.list(filled[at] - counts[at], counts[at]))
+                                      : RowIndices(firstRows[at], counts[at]);
             std::string_view parentName;
             for (const std::uint32_t index : section.rows)
                 takeRow(input, index, section, parentName, read.parentRows[at],

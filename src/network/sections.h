@@ -26,6 +26,6 @@ struct ReadSections {
 // holds what the sections' rows are views of. The grouping's rows without a
 // section fail; of the grouping, only they are left.
 ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
-                        std::vector<std::uint32_t>& rows);
+                        IndexLists& rows);
 
 } // namespace velor::network

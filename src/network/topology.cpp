@@ -35,8 +35,7 @@ void reportRings(const std::vector<Section>& sections, std::vector<std::string>&
 } // namespace
 
 Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
-            const NetworkInput& input, const SectionNames& names,
-            std::vector<std::uint32_t>& children) {
+            const NetworkInput& input, const SectionNames& names, IndexLists& children) {
     Tree tree;
 
     // Each section's parent found by its name, the halves on two threads;
@@ -82,21 +81,16 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
         return tree;
 
     // Each section's children together, in the order they first appear.
-    std::vector<std::uint32_t> starts(sections.size() + 1, 0);
+    std::vector<std::uint32_t> childCounts(sections.size(), 0);
     for (const Section& section : sections)
         if (section.parent != none)
-            ++starts[section.parent + 1];
-    for (std::size_t at = 0; at < sections.size(); ++at)
-        starts[at + 1] += starts[at];
-    system::reserveInHugePages(children, starts.back());
-    children.resize(starts.back());
-    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+            ++childCounts[section.parent];
+    std::vector<std::uint32_t> filled = children.place(childCounts);
     for (std::size_t index = 0; index < sections.size(); ++index)
         if (const std::size_t parent = sections[index].parent; parent != none)
-            children[filled[parent]++] = static_cast<std::uint32_t>(index);
+            filled[parent] = children.put(filled[parent], static_cast<std::uint32_t>(index));
     for (std::size_t at = 0; at < sections.size(); ++at)
-        sections[at].children =
-            std::span(children).subspan(starts[at], starts[at + 1] - starts[at]);
+        sections[at].children = children.list(filled[at] - childCounts[at], childCounts[at]);
     tree.fan = fans.front();
     // Without rings and with one fan, every section is reached from it.
     system::reserveInHugePages(tree.order, sections.size());

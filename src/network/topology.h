@@ -26,6 +26,6 @@ struct Tree {
 // the fan); children what the sections' children are views of.
 Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
             const NetworkInput& input, const SectionNames& names,
-            std::vector<std::uint32_t>& children);
+            IndexLists& children);
 
 } // namespace velor::network

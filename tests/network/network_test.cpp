@@ -307,7 +307,7 @@ class Sizing : public testing::TestWithParam<SizingCase> {};
 
 TEST_P(Sizing, ChoosesTheSmallestStandardSize) {
     const Ran ran = run(header + GetParam().duct);
-    EXPECT_EQ(ran.section("F").sizeText, GetParam().size);
+    EXPECT_EQ(ran.section("F").sizeText(), GetParam().size);
     EXPECT_EQ(ran.section("F").error(), GetParam().error);
 }
 
@@ -328,6 +328,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "размер auto: ни один стандартный размер не подходит — в "
                    "наибольшем, 2000, скорость 17,68 м/с больше vmax 6 м/с"}),
     caseName);
+
+// Sizes are kept once for all the sections of one size: a network of more
+// sizes than are found again by their text, each given twice, keeps each
+// section its own.
+TEST(NetworkSizes, EachSectionHasItsOwnAmongThousandsOfSizes) {
+    std::string file = header + "F;;duct;;2000;1\n";
+    for (int size = 100; size < 1600; ++size)
+        for (int copy = 0; copy < 2; ++copy)
+            file += std::to_string(size) + "_" + std::to_string(copy) + ";F;duct;100;" +
+                    std::to_string(size) + ";1\n";
+    const Ran ran = run(file);
+    ASSERT_TRUE(ran.network);
+    for (const Section& section : ran.network->sections) {
+        const std::string_view name = section.name;
+        const std::string_view size = name == "F" ? "2000" : name.substr(0, name.find('_'));
+        EXPECT_EQ(section.sizeText(), size) << name;
+        ASSERT_TRUE(section.size()) << name;
+        EXPECT_DOUBLE_EQ(section.size()->a, std::stod(std::string(size)) / 1000) << name;
+    }
+}
 
 struct NotATreeCase {
     const char* name;
