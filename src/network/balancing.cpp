@@ -34,29 +34,33 @@ void sumPaths(std::vector<Section>& sections, const Tree& tree) {
     }
 }
 
-// The largest path loss of an end of the section's subtree; nothing when a
-// path there is not known.
-std::vector<Figure> worstEnds(const std::vector<Section>& sections, const Tree& tree) {
-    std::vector<Figure> worst;
-    system::reserveInHugePages(worst, sections.size());
-    worst.resize(sections.size());
+// Until its residual is known, a section keeps in its place the largest path
+// loss of an end of its subtree (nothing when a path there is not known): a
+// million sections' worst ends take no room of their own.
+Figure& worstEndOf(Section& section) {
+    return section.residual;
+}
+Figure worstEndOf(const Section& section) {
+    return section.residual;
+}
+
+void keepWorstEnds(std::vector<Section>& sections, const Tree& tree) {
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
-        const Section& section = sections[*at];
+        Section& section = sections[*at];
         if (section.children.empty()) {
-            worst[*at] = section.pathLoss;
+            worstEndOf(section) = section.pathLoss;
             continue;
         }
         std::optional<double> largest;
         bool known = true;
         for (const std::size_t child : section.children) {
-            known = known && worst[child].has_value();
-            if (worst[child] && (!largest || *worst[child] > *largest))
-                largest = worst[child];
+            const Figure worst = worstEndOf(sections[child]);
+            known = known && worst.has_value();
+            if (worst && (!largest || *worst > *largest))
+                largest = worst;
         }
-        if (known)
-            worst[*at] = largest;
+        worstEndOf(section) = known ? Figure(largest) : Figure();
     }
-    return worst;
 }
 
 // The end of the largest path loss, the first of equal ones, and the path to it.
@@ -91,8 +95,6 @@ void fitDiaphragm(Section& section, std::size_t index, Diaphragm& diaphragm, dou
         diaphragm.zeta.reset();
         return section.warn("диафрагма не подобрана: " + duct::failureText(failure));
     }
-    if (const std::optional<SectionSize> size = section.size(); size && size->round)
-        diaphragm.diameter = size->a * 1000 * std::sqrt(*diaphragm.share);
 }
 
 // What a branch point's children lead to: the largest of their worst ends,
@@ -102,24 +104,28 @@ struct Ends {
     std::optional<double> largest;
     const Section* unknown = nullptr;
 };
-Ends endsBelow(const Section& node, const std::vector<Section>& sections,
-               const std::vector<Figure>& worst) {
+Ends endsBelow(const Section& node, const std::vector<Section>& sections) {
     Ends ends;
     ends.unknown = node.pathLoss ? nullptr : &node;
     for (const std::size_t child : node.children) {
-        if (!worst[child] && !ends.unknown)
+        const Figure worst = worstEndOf(sections[child]);
+        if (!worst && !ends.unknown)
             ends.unknown = &sections[child];
-        else if (worst[child] && (!ends.largest || *worst[child] > *ends.largest))
-            ends.largest = worst[child];
+        else if (worst && (!ends.largest || *worst > *ends.largest))
+            ends.largest = worst;
     }
     return ends;
+}
+
+// A child's residual against the worst of its siblings, %.
+double residualOf(double largestLoss, double own) {
+    return largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
 }
 
 // A branch point that cannot be balanced for a section not worked out says
 // so, once: the lowest one above the failure, not every one on its way to
 // the fan, nor one whose own path is not known (one above it says it).
-void warnOfUnbalanced(std::vector<Section>& sections, const Tree& tree,
-                      const std::vector<Figure>& worst) {
+void warnOfUnbalanced(std::vector<Section>& sections, const Tree& tree) {
     std::vector<bool> toldBelow(sections.size(), false);
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         Section& node = sections[*at];
@@ -127,7 +133,7 @@ void warnOfUnbalanced(std::vector<Section>& sections, const Tree& tree,
         for (const std::size_t child : node.children)
             told = told || toldBelow[child];
         if (node.children.size() >= 2 && !told) {
-            const Ends ends = endsBelow(node, sections, worst);
+            const Ends ends = endsBelow(node, sections);
             if (ends.unknown && ends.unknown != &node) {
                 node.warn("увязка в узле не выполнена: не рассчитан участок " +
                           quoted(ends.unknown->name));
@@ -155,22 +161,23 @@ double KeptOpenings::openShare(std::size_t section, double zeta) {
 MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& diaphragms,
                       const Tree& tree, const NetworkSettings& settings, KeptOpenings* openings) {
     sumPaths(sections, tree);
-    std::vector<Figure> worst = worstEnds(sections, tree);
+    keepWorstEnds(sections, tree);
     MainDirection main = markMain(sections);
-    warnOfUnbalanced(sections, tree, worst);
+    warnOfUnbalanced(sections, tree);
+    // The diaphragms numbered in the sections' order, before any residual
+    // takes the place of a worst end.
     std::uint32_t fitted = 0;
-    for (Section& node : sections) {
+    for (const Section& node : sections) {
         if (node.children.size() < 2)
             continue;
-        const Ends ends = endsBelow(node, sections, worst);
+        const Ends ends = endsBelow(node, sections);
         if (ends.unknown)
             continue; // said by warnOfUnbalanced
         const double largestLoss = *ends.largest - *node.pathLoss;
         for (const std::size_t child : node.children) {
             Section& section = sections[child];
-            const double own = *worst[child] - *node.pathLoss;
-            section.residual = largestLoss > 0 ? (largestLoss - own) / largestLoss * 100 : 0.0;
-            if (*section.residual > settings.tolerance)
+            const double own = *worstEndOf(section) - *node.pathLoss;
+            if (residualOf(largestLoss, own) > settings.tolerance)
                 section.diaphragm = fitted++;
         }
     }
@@ -179,27 +186,31 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     diaphragms.assign(fitted, Diaphragm{});
     if (openings)
         openings->fit(sections.size());
-    // Each diaphragm is its own section's alone: the branch points' halves
-    // are fitted on two threads, the loss each must add worked out again as
-    // above.
+    // Each branch point's children are its own: the halves of the points are
+    // balanced on two threads, each child's worst end read before its
+    // residual takes its place. A child of no balanced point has none.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
             const Section& node = sections[at];
-            const auto balanced = [&](std::size_t child) {
-                return sections[child].diaphragm != none;
-            };
-            if (node.children.size() < 2 ||
-                std::none_of(node.children.begin(), node.children.end(), balanced))
-                continue;
-            const double largestLoss = *endsBelow(node, sections, worst).largest - *node.pathLoss;
+            const Ends ends =
+                node.children.size() < 2 ? Ends{std::nullopt, &node} : endsBelow(node, sections);
             for (const std::size_t child : node.children) {
                 Section& section = sections[child];
+                if (ends.unknown) {
+                    section.residual.reset();
+                    continue;
+                }
+                const double largestLoss = *ends.largest - *node.pathLoss;
+                const double own = *worstEndOf(section) - *node.pathLoss;
+                section.residual = residualOf(largestLoss, own);
                 if (section.diaphragm != none)
-                    fitDiaphragm(section, child, diaphragms[section.diaphragm],
-                                 largestLoss - (*worst[child] - *node.pathLoss), openings);
+                    fitDiaphragm(section, child, diaphragms[section.diaphragm], largestLoss - own,
+                                 openings);
             }
         }
     });
+    if (!sections.empty())
+        sections[tree.fan].residual.reset();
     return main;
 }
 

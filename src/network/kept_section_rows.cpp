@@ -13,7 +13,7 @@ KeptSectionRows::Figures figuresOf(const Section& section) {
     return {size ? size->a : -1,
             size ? size->area : -1,
             section.flow.value_or(-1),
-            section.velocity.value_or(-1),
+            section.velocity().value_or(-1),
             section.dynamicPressure.value_or(-1),
             section.rows.size(),
             section.children.size(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duct/air_flow.h"
 #include "duct/duct_size.h"
 #include "duct/row.h"
 #include "duct/row_error.h"
@@ -8,6 +9,7 @@
 #include "network/index_list.h"
 #include "network/stored_text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -71,8 +73,7 @@ struct SectionNotes {
 // The diaphragm that balances a branch, kept for the sections that have one.
 struct Diaphragm {
     Figure zeta;
-    Figure share;    // n = F0/F
-    Figure diameter; // mm
+    Figure share; // n = F0/F
 };
 
 // A section's rows, as indices into the input's rows in their order: most
@@ -165,7 +166,6 @@ struct Section {
     bool errorToldElsewhere = false;
 
     Figure flow; // m³/h
-    Figure velocity;
     Figure dynamicPressure;
     Figure frictionFactor;
     Figure friction;     // R, Pa/m
@@ -174,6 +174,12 @@ struct Section {
     Figure pathLoss;     // from the fan's section to this one's end
     Figure residual;     // %
 
+    // v, m/s: its flow in its size, known with its Pд.
+    Figure velocity() const {
+        return dynamicPressure && flow && m_size
+                   ? Figure(duct::velocityOf(*flow, m_size->size.area))
+                   : Figure();
+    }
     // Z: what of its loss is not its duct's friction, known with its loss.
     Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
 
@@ -227,6 +233,14 @@ private:
     const KnownSize* m_size = nullptr;
     std::unique_ptr<SectionNotes> m_notes;
 };
+
+// A round duct's diaphragm's bore, mm: its diameter times √n.
+inline Figure boreOf(const Diaphragm& diaphragm, const Section& section) {
+    const std::optional<SectionSize> size = section.size();
+    if (!diaphragm.share || !size || !size->round)
+        return Figure();
+    return size->a * 1000 * std::sqrt(*diaphragm.share);
+}
 
 // The lists the sections' rows (those that do not follow one another) and
 // children are views of, and the diaphragms they have.

@@ -45,6 +45,10 @@ SectionCell flow(const WorkedNetwork&, const Section& section, Room&) {
     return figure(section.flow);
 }
 
+SectionCell velocity(const WorkedNetwork&, const Section& section, Room&) {
+    return figure(section.failed() ? std::nullopt : std::optional<double>(section.velocity()));
+}
+
 SectionCell size(const WorkedNetwork&, const Section& section, Room&) {
     return text(section.sizeText());
 }
@@ -76,6 +80,10 @@ SectionCell equivalentDiameter(const WorkedNetwork&, const Section& section, Roo
     return figure(equivalentDiameterOf(section));
 }
 
+SectionCell diaphragmBore(const WorkedNetwork& network, const Section& section, Room&) {
+    return figure(boreOf(network.lists.diaphragmOf(section), section));
+}
+
 // A round duct's diaphragm by its bore; a rectangular one's as a slot across
 // the duct's width a, a × h with h = n·b, in the rectangle's words "a×h".
 SectionCell diaphragmOpening(const WorkedNetwork& network, const Section& section, Room& room) {
@@ -84,7 +92,7 @@ SectionCell diaphragmOpening(const WorkedNetwork& network, const Section& sectio
     if (!diaphragm.share || !size)
         return figure(std::nullopt);
     if (size->round)
-        return figure(diaphragm.diameter);
+        return figure(boreOf(diaphragm, section));
     const double width = size->a * 1000;
     const double height = size->area / size->a * 1000 * *diaphragm.share;
     room = duct::figureText(width, 0) + "×" + duct::figureText(height, diameterPlaces);
@@ -138,7 +146,7 @@ const std::array<SectionColumn, 23> sectionColumns = {{
     {"equivalent_diameter", "dэкв, мм", diameterPlaces, equivalentDiameter, false, false, false,
      false, true, ShownIn::Report},
     {"length", "l, м", lengthPlaces, length, true, true},
-    {"velocity", "v, м/с", duct::velocityPlaces, own<&Section::velocity>},
+    {"velocity", "v, м/с", duct::velocityPlaces, velocity},
     {"dynamic_pressure", "Pд, Па", duct::pressurePlaces, own<&Section::dynamicPressure>},
     {"lambda", "λ", duct::frictionFactorPlaces, own<&Section::frictionFactor>},
     {"friction", "R, Па/м", duct::frictionPlaces, own<&Section::friction>},
@@ -151,8 +159,8 @@ const std::array<SectionColumn, 23> sectionColumns = {{
     {"residual", "Невязка, %", residualPlaces, residual, false, false, false, true},
     {"diaphragm_zeta", "Диафрагма ζд", zetaPlaces, ofDiaphragm<&Diaphragm::zeta>},
     {"diaphragm_n", "Диафрагма n", sharePlaces, ofDiaphragm<&Diaphragm::share>},
-    {"diaphragm_d", "Диафрагма d, мм", diameterPlaces, ofDiaphragm<&Diaphragm::diameter>, false,
-     false, false, false, true, ShownIn::File},
+    {"diaphragm_d", "Диафрагма d, мм", diameterPlaces, diaphragmBore, false, false, false, false,
+     true, ShownIn::File},
     {"diaphragm_opening", "Диафрагма d или a×h, мм", diameterPlaces, diaphragmOpening, false, false,
      true, false, true, ShownIn::Report},
     {"warning", "Предупреждение", 0, warnings, false, false, false, false, false, ShownIn::File},

@@ -24,17 +24,15 @@ namespace {
 
 using table::Diagnostic;
 
-// The section's velocity and Pд, whatever its rows.
+// The section's Pд (and so its velocity), whatever its rows.
 void airOfSection(Section& section, const NetworkInput& input, const NetworkSettings& settings) {
     const std::optional<SectionSize> size = section.size();
     if (!section.flow || !size)
         return;
     try {
-        section.velocity = duct::velocityOf(*section.flow, size->area);
-        section.dynamicPressure =
-            duct::dynamicPressureOf(airOf(section, input, settings), *section.velocity);
+        section.dynamicPressure = duct::dynamicPressureOf(
+            airOf(section, input, settings), duct::velocityOf(*section.flow, size->area));
     } catch (const Failure& failure) {
-        section.velocity.reset();
         section.fail(duct::failureText(failure));
     }
 }

@@ -46,15 +46,19 @@ void failWhatCannotBeShown(std::vector<Section>& sections, std::vector<Diaphragm
     Diaphragm unfitted; // what a section without a diaphragm shows
     for (Section& section : sections) {
         Diaphragm& diaphragm = section.diaphragm == none ? unfitted : diaphragms[section.diaphragm];
-        if (!showable(section.flow))
+        // Its velocity is its flow's in its size: neither is shown.
+        if (!showable(section.flow)) {
             section.flow.reset();
+            section.fail(tooLarge);
+        }
         // The balancing's figures are shown whatever became of the section.
-        if (!allShowable({section.residual, diaphragm.zeta, diaphragm.share, diaphragm.diameter})) {
+        if (!allShowable(
+                {section.residual, diaphragm.zeta, diaphragm.share, boreOf(diaphragm, section)})) {
             section.residual.reset();
             diaphragm = Diaphragm{};
             section.fail(tooLarge);
         }
-        if (!allShowable({section.flow, section.velocity, section.dynamicPressure,
+        if (!allShowable({section.flow, section.velocity(), section.dynamicPressure,
                           section.frictionFactor, section.friction, section.frictionLoss,
                           section.localLoss(), section.loss, section.pathLoss}) ||
             (section.localLoss() && section.dynamicPressure && *section.dynamicPressure > 0 &&

@@ -180,7 +180,7 @@ TEST(NetworkBalancing, MainDirectionResidualsAndDiaphragms) {
     const double share = *ran.diaphragm("B").share;
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 1);
-    EXPECT_NEAR(*ran.diaphragm("B").diameter, 200 * std::sqrt(share), 1e-9);
+    EXPECT_NEAR(*boreOf(ran.diaphragm("B"), ran.section("B")), 200 * std::sqrt(share), 1e-9);
     EXPECT_FALSE(ran.diaphragm("A").zeta);
     // No tees at the branch points: said on each.
     EXPECT_TRUE(ran.diagnostics.said("участок «F»: в узле нет тройников: их потери не учтены"));
@@ -512,6 +512,15 @@ TEST(NetworkSections, ADuctWhoseRowsLengthsSumBeyondShowingFails) {
     std::FILE* out = std::tmpfile();
     EXPECT_NO_THROW(writeSections(*ran.network, out));
     std::fclose(out);
+}
+
+// A flow beyond showing fails its section, though in a duct wide enough its
+// velocity and Pд could be shown: they are the flow's.
+TEST(NetworkSections, AFlowBeyondShowingFailsItsSection) {
+    const Ran ran = run(header + "F;;duct;1000000000000000;100000;0\n");
+    EXPECT_FALSE(ran.section("F").flow);
+    EXPECT_EQ(ran.section("F").error(), "Floating point overflow.");
+    EXPECT_EQ(ran.network->summary.failedSections, 1);
 }
 
 TEST(NetworkSections, ADuctInSeveralRowsAddsItsLengthsAndFriction) {
