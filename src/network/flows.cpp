@@ -22,13 +22,11 @@ std::optional<std::string> flowRefused(double flow, std::string_view text) {
     return "flow «" + std::string(text) + "»: расход должен быть больше нуля (м³/ч)";
 }
 
-void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows,
-              const Tree& tree) {
+void sumFlows(std::vector<Section>& sections, const Tree& tree) {
     for (auto at = tree.order.rbegin(); at != tree.order.rend(); ++at) {
         Section& section = sections[*at];
-        const Figure givenFlow = givenFlows[*at];
+        const Figure givenFlow = section.flow;
         if (section.children.empty()) {
-            section.flow = givenFlow;
             if (!section.flow)
                 section.fail("у конечного участка нужен расход (flow)");
             continue;
@@ -44,10 +42,10 @@ void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows
         if (unknown) {
             // A given flow would stand for a sum that is not known: what it
             // leaves out of the branches' figures is not known either.
+            section.flow.reset();
             section.failAfter("не известен расход: участок " + quoted(unknown->name) +
                               " не рассчитан");
         } else if (givenFlow) {
-            section.flow = givenFlow;
             if (std::fabs(*givenFlow - sum) > flowTolerance * sum)
                 section.warn("расход " + flowText(*givenFlow) +
                              " отличается от суммы расходов ответвлений " + flowText(sum) +

@@ -19,7 +19,7 @@ namespace velor::network {
 // before any sum is made.
 std::optional<std::string> flowRefused(double flow, std::string_view text);
 
-// givenFlows: each section's flow as its rows give it.
-void sumFlows(std::vector<Section>& sections, std::span<const Figure> givenFlows, const Tree& tree);
+// Each section comes with its flow as its rows give it, if any.
+void sumFlows(std::vector<Section>& sections, const Tree& tree);
 
 } // namespace velor::network

@@ -62,22 +62,19 @@ std::optional<WorkedNetwork> workOut(const NetworkInput& input, SectionGrouping&
     WorkedNetwork network{input, {}, {}, settings.sizes, {}, {}, {}};
     if (rows)
         rows->start(network.input);
-    std::vector<Figure> givenFlows;
     Tree tree;
     {
         ReadSections read = sectionsOf(network.input, grouping, network.lists.rows);
         network.sections = std::move(read.sections);
-        tree = treeOf(network.sections, read.parentRows, network.input, read.names,
+        tree = treeOf(network.sections, read.parentRows, network.input, std::move(read.names),
                       network.lists.children);
-        givenFlows = std::move(read.givenFlows);
-    } // the names are not needed past the tree
+    }
     if (!tree.problems.empty()) {
         for (const std::string& problem : tree.problems)
             sink.report({0, Diagnostic::Kind::Unusable, "сеть не дерево: " + problem});
         return std::nullopt;
     }
-    sumFlows(network.sections, givenFlows, tree);
-    givenFlows = {};
+    sumFlows(network.sections, tree);
     network.knownSizes = KnownSizes(network.sizes);
     takeDucts(network.sections, network.input, settings, network.knownSizes);
     RowReports reports{rows, {}, 0, 0, kept ? &kept->sectionRows : nullptr};

@@ -17,7 +17,7 @@ constexpr std::size_t flowColumn = duct::inputColumnAt("flow");
 
 // A row's parent and flow against what the section's rows gave before it.
 void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
-             std::string_view& parentName, std::uint32_t& parentRow, Figure& givenFlow) {
+             std::string_view& parentName, std::uint32_t& parentRow) {
     const std::string_view parent = input.text(index, parentColumn);
     if (!parent.empty()) {
         if (parentName.empty()) {
@@ -32,11 +32,11 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
         if (const std::optional<std::string> refused =
                 flowRefused(*flow, input.text(index, flowColumn)))
             section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);
-        else if (!givenFlow)
-            givenFlow = flow;
-        else if (*givenFlow != *flow)
-            section.fail("строки участка дают разные расходы: " + displayText(*givenFlow) + " и " +
-                         displayText(*flow) + " м³/ч");
+        else if (!section.flow)
+            section.flow = flow;
+        else if (*section.flow != *flow)
+            section.fail("строки участка дают разные расходы: " + displayText(*section.flow) +
+                         " и " + displayText(*flow) + " м³/ч");
     }
     const std::optional<duct::Element> element = input.element(index);
     section.teePassage = section.teePassage || element == duct::Element::TeePass;
@@ -90,8 +90,6 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
     sections.resize(count);
     system::reserveInHugePages(read.parentRows, sections.size());
     read.parentRows.assign(sections.size(), none);
-    system::reserveInHugePages(read.givenFlows, sections.size());
-    read.givenFlows.resize(sections.size());
     // Each section's rows are its own: the halves are taken on two threads.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
@@ -101,8 +99,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
                                       : RowIndices(firstRows[at], counts[at]);
             std::string_view parentName;
             for (const std::uint32_t index : section.rows)
-                takeRow(input, index, section, parentName, read.parentRows[at],
-                        read.givenFlows[at]);
+                takeRow(input, index, section, parentName, read.parentRows[at]);
         }
     });
     // The sections hold their rows now.

@@ -18,14 +18,13 @@ namespace velor::network {
 struct ReadSections {
     std::vector<Section> sections;         // in the order they first appear
     std::vector<std::uint32_t> parentRows; // the row naming each one's parent; none at the fan
-    std::vector<Figure> givenFlows;        // each section's, m³/h
     SectionNames names;
 };
 
-// The sections of the rows grouping has taken, every row of the input; rows
+// The sections of the rows grouping has taken, every row of the input, each
+// with the flow its rows give (m³/h), if any, for the sums to take; rows
 // holds what the sections' rows are views of. The grouping's rows without a
 // section fail; of the grouping, only they are left.
-ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping,
-                        IndexLists& rows);
+ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, IndexLists& rows);
 
 } // namespace velor::network

@@ -35,7 +35,7 @@ void reportRings(const std::vector<Section>& sections, std::vector<std::string>&
 } // namespace
 
 Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
-            const NetworkInput& input, const SectionNames& names, IndexLists& children) {
+            const NetworkInput& input, SectionNames names, IndexLists& children) {
     Tree tree;
 
     // Each section's parent found by its name, the halves on two threads;
@@ -61,6 +61,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
                 section.parent = parent;
         }
     });
+    names = SectionNames(); // their room serves what follows
     std::vector<std::size_t> fans = std::move(halvesFans[0]);
     fans.insert(fans.end(), halvesFans[1].begin(), halvesFans[1].end());
     tree.problems = std::move(halvesProblems[0]);

@@ -23,9 +23,9 @@ struct Tree {
 
 // Sets each section's parent and children when the sections make a tree:
 // parentRows: the row of the input naming each section's parent (none at
-// the fan); children what the sections' children are views of.
+// the fan); names, the sections by name, let go once the parents are found;
+// children what the sections' children are views of.
 Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> parentRows,
-            const NetworkInput& input, const SectionNames& names,
-            IndexLists& children);
+            const NetworkInput& input, SectionNames names, IndexLists& children);
 
 } // namespace velor::network

@@ -113,6 +113,10 @@ TEST(NetworkFlows, AnEndWithoutAFlowFailsAndSoDoesWhatItFeeds) {
     EXPECT_TRUE(ran.section("B").loss);
     EXPECT_EQ(ran.section("B").pathError(),
               "путь от вентилятора идёт через нерассчитанный участок «F»");
+    // A flow given where the sum is not known stands for nothing.
+    const Ran given = run(header + "F;;duct;3000;200;0\nA;F;duct;;200;0\nB;F;duct;1000;200;0\n");
+    EXPECT_EQ(given.section("F").error(), "не известен расход: участок «A» не рассчитан");
+    EXPECT_FALSE(given.section("F").flow);
 }
 
 TEST(NetworkSections, RowsThatDisagreeFailTheirSection) {
