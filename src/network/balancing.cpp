@@ -165,11 +165,13 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     MainDirection main = markMain(sections);
     warnOfUnbalanced(sections, tree);
     // The diaphragms numbered in the sections' order, before any residual
-    // takes the place of a worst end.
+    // takes the place of a worst end; the branch points' children counted.
     std::uint32_t fitted = 0;
+    std::size_t branches = 0;
     for (const Section& node : sections) {
         if (node.children.size() < 2)
             continue;
+        branches += node.children.size();
         const Ends ends = endsBelow(node, sections);
         if (ends.unknown)
             continue; // said by warnOfUnbalanced
@@ -186,10 +188,16 @@ MainDirection balance(std::vector<Section>& sections, std::vector<Diaphragm>& di
     diaphragms.assign(fitted, Diaphragm{});
     if (openings)
         openings->fit(sections.size());
-    // Each branch point's children are its own: the halves of the points are
-    // balanced on two threads, each child's worst end read before its
-    // residual takes its place. A child of no balanced point has none.
-    splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+    // Each branch point's children are its own: the points are balanced on
+    // two threads, each with about half of their children (the points stand
+    // all in the first half of a tree numbered level by level), each child's
+    // worst end read before its residual takes its place. A child of no
+    // balanced point has none.
+    std::size_t middle = 0;
+    for (std::size_t half = 0; middle < sections.size() && half < branches / 2; ++middle)
+        if (const std::size_t children = sections[middle].children.size(); children >= 2)
+            half += children;
+    splitInTwoAt(sections.size(), middle, [&](int, std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at) {
             const Section& node = sections[at];
             const Ends ends =

@@ -46,13 +46,17 @@ bool alongside(const Here& here, const Elsewhere& elsewhere) {
     return true;
 }
 
+// The same parted at middle: where the work is not even over the range.
 template <typename Work>
-void splitInTwo(std::size_t count, const Work& work) {
+void splitInTwoAt(std::size_t count, std::size_t middle, const Work& work) {
     if (count < worthASecondThread)
         return work(0, 0, count);
-    const std::size_t half = count / 2;
-    if (!alongside([&] { work(0, 0, half); }, [&] { work(1, half, count); }))
+    if (!alongside([&] { work(0, 0, middle); }, [&] { work(1, middle, count); }))
         work(0, 0, count);
+}
+
+template <typename Work> void splitInTwo(std::size_t count, const Work& work) {
+    splitInTwoAt(count, count / 2, work);
 }
 
 } // namespace velor::network
