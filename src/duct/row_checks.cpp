@@ -31,8 +31,12 @@ std::string shownNumber(double value) {
     return displayText(value);
 }
 
+bool flowTooSmall(double flow) {
+    return flow > 0 && flow < smallestFlow;
+}
+
 void checkFlow(double flow, std::string_view text, Warnings& warnings) {
-    if (flow > 0 && flow < smallestFlow)
+    if (flowTooSmall(flow))
         warnings.push_back("flow = " + std::string(text) +
                            " меньше 1 м³/ч: расход задаётся в м³/ч, а не в м³/с");
 }

@@ -16,7 +16,8 @@ namespace velor::duct {
 
 using Warnings = std::vector<std::string>;
 
-// A flow below 1 m³/h that is not zero.
+// A flow below 1 m³/h that is not zero: the one its text is told for.
+bool flowTooSmall(double flow);
 void checkFlow(double flow, std::string_view text, Warnings& warnings);
 // A side or diameter below 50 mm or above 5000 mm.
 void checkSize(const DuctSize& size, std::string_view text, std::string_view column,

@@ -4,6 +4,7 @@
 #include "duct/column_in_message.h"
 #include "duct/columns.h"
 #include "duct/element.h"
+#include "duct/row_checks.h"
 #include "duct/row_error.h"
 #include "duct/row_outcome.h"
 #include "lookup/failures.h"
@@ -96,9 +97,13 @@ private:
     void workOut(Section& section) {
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
-        // The flow is taken as the number worked out; its text is for the
-        // rows' messages.
-        SectionAir air{section.flow ? displayText(*section.flow) : std::string(), {}, section.flow};
+        // The flow is taken as the number worked out; its text is only for
+        // the warning of a flow too small, and made only for one.
+        SectionAir air{section.flow && duct::flowTooSmall(*section.flow)
+                           ? displayText(*section.flow)
+                           : std::string(),
+                       {},
+                       section.flow};
         if (section.ductRow != none)
             air.temperature = m_input.text(section.ductRow, duct::inputColumnAt("temperature"));
         // The air is in the duct's section, wherever the duct's row stands,
@@ -242,7 +247,7 @@ private:
         duct::RowTexts texts = duct::rowTextsOf(fields, m_input.columns);
         if (!texts.flow.empty())
             checkOwnFlow(texts);
-        else if (!air.flow.empty()) {
+        else if (air.flowRead) {
             texts.flow = air.flow;
             texts.flowRead = air.flowRead;
         } else if (section.failed() && section.errorToldElsewhere) {

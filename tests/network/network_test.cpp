@@ -443,6 +443,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "A;F;duct;-400;200;1\nB;F;duct;500;200;1\n", "F",
                  "не известен расход: участок «A» не рассчитан", ""},
         SlipCase{"ZeroFlow", "A;F;duct;0;200;1\n", "A", "расход должен быть больше нуля", ""},
+        // The fan's section takes its flow from the sum: its text is the sum's.
+        SlipCase{"FlowInCubicMetresPerSecond", "A;F;duct;0,25;200;1\nB;F;duct;0,25;200;1\n", "F",
+                 "", "flow = 0,5 меньше 1 м³/ч: расход задаётся в м³/ч, а не в м³/с"},
         SlipCase{"PassageNarrowerThanItsCombinedSection",
                  "C;F;duct;;300x300;1\nB;C;tee-branch\nB;;duct;500;200;1\n"
                  "P;C;tee-pass\nP;;duct;1500;300x200;1\n",
