@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ struct NetworkInput {
     }
     SizeReading size(std::size_t row) const {
         return readings ? readings->size(row) : sizeRead(row);
+    }
+    // The same of a row whose fields are read already.
+    std::optional<duct::Element> element(std::size_t row,
+                                         std::span<const std::string_view> fields) const {
+        return readings ? readings->element(row)
+                        : duct::elementNamed(columns.of(fields, duct::inputColumnAt("element")));
+    }
+    std::optional<double> flow(std::size_t row, std::span<const std::string_view> fields) const {
+        return readings ? readings->flow(row)
+                        : text::numberOf(columns.of(fields, duct::inputColumnAt("flow")));
     }
 
     // The same read from the row's text.

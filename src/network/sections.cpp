@@ -15,10 +15,13 @@ constexpr std::size_t sectionColumn = duct::inputColumnAt("section");
 constexpr std::size_t parentColumn = duct::inputColumnAt("parent");
 constexpr std::size_t flowColumn = duct::inputColumnAt("flow");
 
-// A row's parent and flow against what the section's rows gave before it.
+// A row's parent and flow against what the section's rows gave before it;
+// room: where its fields are read, once for all that follows.
 void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
-             std::string_view& parentName, std::uint32_t& parentRow) {
-    const std::string_view parent = input.text(index, parentColumn);
+             std::string_view& parentName, std::uint32_t& parentRow,
+             std::vector<std::string_view>& room) {
+    const std::span<const std::string_view> fields = input.rows.fields(index, room);
+    const std::string_view parent = input.columns.of(fields, parentColumn);
     if (!parent.empty()) {
         if (parentName.empty()) {
             parentName = parent;
@@ -27,10 +30,10 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
             section.fail("строки участка называют разные предыдущие участки: «" +
                          std::string(parentName) + "» и «" + std::string(parent) + "»");
     }
-    if (const std::optional<double> flow = input.flow(index)) {
+    if (const std::optional<double> flow = input.flow(index, fields)) {
         // Its row fails on it, as its section does here: no sum takes it.
         if (const std::optional<std::string> refused =
-                flowRefused(*flow, input.text(index, flowColumn)))
+                flowRefused(*flow, input.columns.of(fields, flowColumn)))
             section.failAfter("строка " + std::to_string(input.rows.line(index)) + ": " + *refused);
         else if (!section.flow)
             section.flow = flow;
@@ -38,7 +41,7 @@ void takeRow(const NetworkInput& input, std::uint32_t index, Section& section,
             section.fail("строки участка дают разные расходы: " + displayText(*section.flow) +
                          " и " + displayText(*flow) + " м³/ч");
     }
-    const std::optional<duct::Element> element = input.element(index);
+    const std::optional<duct::Element> element = input.element(index, fields);
     section.teePassage = section.teePassage || element == duct::Element::TeePass;
     section.teeBranch = section.teeBranch || element == duct::Element::TeeBranch;
     if (element == duct::Element::Duct) {
@@ -92,6 +95,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
     read.parentRows.assign(sections.size(), none);
     // Each section's rows are its own: the halves are taken on two threads.
     splitInTwo(sections.size(), [&](int, std::size_t first, std::size_t last) {
+        std::vector<std::string_view> room;
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
             section.name = nameOf(static_cast<std::uint32_t>(at));
@@ -99,7 +103,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
                                       : RowIndices(firstRows[at], counts[at]);
             std::string_view parentName;
             for (const std::uint32_t index : section.rows)
-                takeRow(input, index, section, parentName, read.parentRows[at]);
+                takeRow(input, index, section, parentName, read.parentRows[at], room);
         }
     });
     // The sections hold their rows now.
