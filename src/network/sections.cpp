@@ -11,6 +11,9 @@
 namespace velor::network {
 namespace {
 
+// A million of them at once: each byte more is a megabyte more.
+static_assert(sizeof(Section) <= 120);
+
 constexpr std::size_t sectionColumn = duct::inputColumnAt("section");
 constexpr std::size_t parentColumn = duct::inputColumnAt("parent");
 constexpr std::size_t flowColumn = duct::inputColumnAt("flow");
