@@ -58,7 +58,7 @@ private:
             return;
         m_input.rows.add(line, cut, fields);
         if (m_names)
-            m_names->push(m_input.rows.field(m_input.rows.size() - 1, m_sectionPlace));
+            m_names->push(m_input.rows.lastField(m_sectionPlace));
     }
 
     NetworkInput& m_input;

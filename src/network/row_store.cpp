@@ -138,6 +138,7 @@ template <typename Text> void RowStore::addRow(long line, bool cut, std::span<co
         if (saved <= varintBytes(anchorDistance))
             repeated = 0;
     }
+    m_lastRepeated = repeated;
     char* const start = startRow(line, mostBytesOf(fields));
     endRow(
         static_cast<std::size_t>(encodeRow(start, cut, fields, repeated, anchorDistance) - start));
@@ -183,6 +184,7 @@ bool RowStore::replace(std::size_t row, std::span<const std::string> fields) {
         write(at, cut(at), std::span<const std::string_view>(following[at - row - 1]));
     write(row, false, fields);
     m_anchor = noAnchor; // the next row added keeps all its fields
+    m_lastRepeated = 0;
     return true;
 }
 
@@ -262,6 +264,14 @@ std::string_view RowStore::field(std::size_t row, std::size_t place) const {
     for (std::size_t skipped = reader.repeated; skipped < place; ++skipped)
         reader.next();
     return reader.next();
+}
+
+std::string_view RowStore::lastField(std::size_t place) const {
+    // Its first fields are its anchor's, or it is the anchor: both are at hand.
+    const bool atHand =
+        place < m_anchorFields.size() &&
+        (place < m_lastRepeated || (m_anchor != noAnchor && m_anchor + 1 == size()));
+    return atHand ? m_anchorFields[place] : field(size() - 1, place);
 }
 
 template <typename Text>

@@ -43,6 +43,9 @@ public:
     bool blank(std::size_t row) const;
     // Empty beyond the row's fields.
     std::string_view field(std::size_t row, std::size_t place) const;
+    // The same of the row added last, most often without reading it again:
+    // what a reader asks of each row as it adds it.
+    std::string_view lastField(std::size_t place) const;
     // The same as the store holds it, valid as long as the store.
     StoredText storedField(std::size_t row, std::size_t place) const;
     // Every field of the row, copied into strings that are reused from call
@@ -83,6 +86,7 @@ private:
     std::size_t m_bytesHeld = 0;
     static constexpr std::size_t noAnchor = static_cast<std::size_t>(-1);
     std::size_t m_anchor = noAnchor;
+    std::size_t m_lastRepeated = 0; // of the row added last, its first fields that are its anchor's
     std::vector<std::string_view> m_anchorFields; // its first fields, in the store
     std::vector<std::string_view> m_copied;       // another store's row, added here
 };

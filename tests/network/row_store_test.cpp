@@ -93,6 +93,18 @@ TEST(RowStore, RowsRepeatingTheirFirstFieldsReadBackWhole) {
     expectStored(storeOf(sectionRows()), sectionRows());
 }
 
+// Each row's fields as it is added, its anchor's or its own.
+TEST(RowStore, TheLastRowsFieldsAreItsOwn) {
+    RowStore store;
+    for (const StoredRow& row : sectionRows()) {
+        store.add(row.line, row.cut, row.fields);
+        for (std::size_t place = 0; place <= row.fields.size(); ++place)
+            EXPECT_EQ(store.lastField(place),
+                      place < row.fields.size() ? row.fields[place] : std::string())
+                << row.line << " " << place;
+    }
+}
+
 TEST(RowStore, BlankRowsAreThoseOfEmptyFieldsAlone) {
     // Each row after the one before it: empty first fields are kept once too.
     const std::vector<std::pair<std::vector<std::string>, bool>> rows = {
