@@ -295,7 +295,11 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
 }
 
 std::string coefficientOfLoss(double loss, double dynamicPressure) {
-    return displayText(roundedTo(storedAsDouble(quotient(loss, dynamicPressure)), 3));
+    return displayText(roundedCoefficientOfLoss(loss, dynamicPressure));
+}
+
+double roundedCoefficientOfLoss(double loss, double dynamicPressure) {
+    return roundedTo(storedAsDouble(quotient(loss, dynamicPressure)), 3);
 }
 
 std::string failureText(const std::exception& failure) {

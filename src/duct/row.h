@@ -86,6 +86,8 @@ std::optional<double> numberIn(std::string_view text, std::string_view column,
 // The coefficient a loss (Pa) makes of a dynamic pressure above zero, shown
 // to three places: a device's ζ from its dp, a tee's from its K.
 std::string coefficientOfLoss(double loss, double dynamicPressure);
+// The same before it is put into words, failing where that does.
+double roundedCoefficientOfLoss(double loss, double dynamicPressure);
 
 // Throws RowError or velor::Failure when the row cannot be worked out.
 RowFigures workOut(const RowTexts& texts, const Settings& settings);

@@ -61,7 +61,8 @@ public:
                 kept->rows[at].index = section.rows[at];
             return tell(section, kept->rows);
         }
-        workOut(section);
+        // The rows' figures in words only for whoever reads them.
+        workOut(section, m_reports.listener || kept);
         const std::span<RowWork> worked = std::span(m_rows).first(section.rows.size());
         if (kept) {
             // Moved, not copied: the next section's rows are worked out afresh.
@@ -93,8 +94,9 @@ public:
     }
 
 private:
-    // The rows worked out into m_rows, and what they change of the section.
-    void workOut(Section& section) {
+    // The rows worked out into m_rows, and what they change of the section;
+    // told: whether the rows' figures are told or kept, to be told later.
+    void workOut(Section& section, bool told) {
         // What every row of the section takes unless it gives its own: the
         // section's flow, and the temperature its duct gives.
         // The flow is taken as the number worked out; its text is only for
@@ -146,7 +148,7 @@ private:
                     throw duct::RowError("второй тройник в участке: у участка тройник один");
                 teeSeen = teeSeen || tee;
                 if (tee)
-                    work.figures = m_tees.workOut(section, index, *element, work.warnings);
+                    work.figures = m_tees.workOut(section, index, *element, work.warnings, told);
                 else
                     work.figures = rowFigures(fields, section, element, size, air, airSection);
             } catch (const FailureFollows& failure) {

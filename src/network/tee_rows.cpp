@@ -41,7 +41,7 @@ std::string_view TeeRows::angleTextOf(const Section& branch) const {
 }
 
 duct::RowFigures TeeRows::workOut(const Section& section, std::size_t row, duct::Element tee,
-                                  std::vector<std::string>& warnings) const {
+                                  std::vector<std::string>& warnings, bool told) const {
     using duct::RowError;
     if (section.parent == none)
         throw RowError("тройник в участке у вентилятора: тройник стоит в участке после узла");
@@ -107,8 +107,12 @@ duct::RowFigures TeeRows::workOut(const Section& section, std::size_t row, duct:
     figures.dynamicPressure = own;
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));
-    if (own > 0)
-        figures.fitting.coefficient = duct::coefficientOfLoss(*figures.loss, own);
+    if (own > 0) {
+        // Its failures stand whether or not it is told.
+        const double rounded = duct::roundedCoefficientOfLoss(*figures.loss, own);
+        if (told)
+            figures.fitting.coefficient = displayText(rounded);
+    }
     return figures;
 }
 

@@ -24,9 +24,10 @@ public:
             const NetworkSettings& settings, const std::vector<bool>& failedBefore);
 
     // Made before any section's rows are worked out. Throws duct::RowError
-    // for a tee that cannot stand where it does.
+    // for a tee that cannot stand where it does. told: whether the row's
+    // figures are told to anyone, who reads its coefficient in words.
     duct::RowFigures workOut(const Section& section, std::size_t row, duct::Element tee,
-                             std::vector<std::string>& warnings) const;
+                             std::vector<std::string>& warnings, bool told) const;
 
 private:
     // The angle of the branch's tee as its tee-branch row gives it; empty
