@@ -17,6 +17,9 @@
 
 namespace velor::network {
 
+// No section, row or diaphragm: indices of millions are kept in 32 bits.
+inline constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
+
 class IndexList {
 public:
     IndexList() = default; // empty
@@ -36,13 +39,32 @@ private:
     const std::uint32_t* m_counted = nullptr;
 };
 
-// Lists of indices kept one after another, each after its count: first the
-// places of lists of the given sizes (none for an empty one), then their
-// indices put in.
+// Lists of indices kept one after another, each after its count (none for
+// an empty one).
 class IndexLists {
 public:
-    // Places for lists of these sizes, in their order: where each one's first
-    // index goes, for put().
+    // The indices below count, each into the list listOf(index) names (into
+    // none for none), in their order; sizes: each list's.
+    // Where each list starts, for list().
+    template <typename ListOf>
+    std::vector<std::uint32_t> group(const std::vector<std::uint32_t>& sizes, std::size_t count,
+                                     const ListOf& listOf) {
+        std::vector<std::uint32_t> places = place(sizes);
+        for (std::size_t index = 0; index < count; ++index)
+            if (const std::uint32_t list = listOf(index); list != none)
+                m_kept[places[list]++] = static_cast<std::uint32_t>(index);
+        for (std::size_t list = 0; list < places.size(); ++list)
+            places[list] -= sizes[list];
+        return places;
+    }
+    // The list whose first index is at place, of size indices.
+    IndexList list(std::uint32_t place, std::size_t size) const {
+        return size == 0 ? IndexList() : IndexList(m_kept.data() + place - 1);
+    }
+
+private:
+    // Room for lists of these sizes, each count written: where each one's
+    // first index goes.
     template <typename Sizes> std::vector<std::uint32_t> place(const Sizes& sizes) {
         std::size_t total = 0;
         for (const std::size_t size : sizes)
@@ -65,17 +87,7 @@ public:
         }
         return places;
     }
-    // The index at a place given by place(); the place after it.
-    std::uint32_t put(std::uint32_t place, std::uint32_t index) {
-        m_kept[place] = index;
-        return place + 1;
-    }
-    // The list whose first index is at place, of size indices.
-    IndexList list(std::uint32_t place, std::size_t size) const {
-        return size == 0 ? IndexList() : IndexList(m_kept.data() + place - 1);
-    }
 
-private:
     std::vector<std::uint32_t> m_kept;
 };
 

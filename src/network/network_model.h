@@ -29,9 +29,6 @@ namespace velor::network {
 
 struct NetworkInput;
 
-// No section, row or diaphragm: indices of millions are kept in 32 bits.
-inline constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
-
 // A section's name as messages quote it.
 inline std::string quoted(std::string_view name) {
     return "«" + std::string(name) + "»";
@@ -176,10 +173,10 @@ struct Section {
 
     // v, m/s: its flow in its size, known with its Pд.
     Figure velocity() const {
-        return dynamicPressure && flow && m_size
-                   ? Figure(duct::velocityOf(*flow, m_size->size.area))
-                   : Figure();
+        return dynamicPressure && flow && m_size ? Figure(velocityOfFlow()) : Figure();
     }
+    // The same worked out, its flow and size known.
+    double velocityOfFlow() const { return duct::velocityOf(*flow, m_size->size.area); }
     // Z: what of its loss is not its duct's friction, known with its loss.
     Figure localLoss() const { return loss ? Figure(*loss - frictionLoss.value_or(0)) : Figure(); }
 

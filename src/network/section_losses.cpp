@@ -31,8 +31,8 @@ void airOfSection(Section& section, const NetworkInput& input, const NetworkSett
     if (!section.flow || !size)
         return;
     try {
-        section.dynamicPressure = duct::dynamicPressureOf(
-            airOf(section, input, settings), duct::velocityOf(*section.flow, size->area));
+        section.dynamicPressure =
+            duct::dynamicPressureOf(airOf(section, input, settings), section.velocityOfFlow());
     } catch (const Failure& failure) {
         section.fail(duct::failureText(failure));
     }

@@ -79,12 +79,12 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
     std::vector<std::uint32_t> listSizes(count);
     for (std::size_t at = 0; at < count; ++at)
         listSizes[at] = listed(at) ? counts[at] : 0;
-    std::vector<std::uint32_t> filled = rows.place(listSizes);
+    const std::vector<std::uint32_t> starts =
+        rows.group(listSizes, sectionOfRow.size(), [&](std::size_t index) {
+            const std::uint32_t section = sectionOfRow[index];
+            return section != noSection && listed(section) ? section : none;
+        });
     std::vector<std::uint32_t>().swap(listSizes);
-    for (std::size_t index = 0; index < sectionOfRow.size(); ++index)
-        if (const std::uint32_t section = sectionOfRow[index];
-            section != noSection && listed(section))
-            filled[section] = rows.put(filled[section], static_cast<std::uint32_t>(index));
     std::vector<std::uint32_t>().swap(sectionOfRow);
     // The sections, once the rows' sections are gone: their pages taken on
     // two threads, as zeroing them is much of the time of making them, the
@@ -102,7 +102,7 @@ ReadSections sectionsOf(const NetworkInput& input, SectionGrouping& grouping, In
         for (std::size_t at = first; at < last; ++at) {
             Section& section = sections[at];
             section.name = nameOf(static_cast<std::uint32_t>(at));
-            section.rows = listed(at) ? RowIndices(rows.list(filled[at] - counts[at], counts[at]))
+            section.rows = listed(at) ? RowIndices(rows.list(starts[at], counts[at]))
                                       : RowIndices(firstRows[at], counts[at]);
             std::string_view parentName;
             for (const std::uint32_t index : section.rows)

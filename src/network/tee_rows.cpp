@@ -20,8 +20,7 @@ double TeeRows::dynamicPressureOf(const Section& section) const {
     // here: only a section whose figures failed has none.
     if (section.dynamicPressure)
         return *section.dynamicPressure;
-    return duct::dynamicPressureOf(airOf(section, m_input, m_settings),
-                                   duct::velocityOf(*section.flow, section.size()->area));
+    return duct::dynamicPressureOf(airOf(section, m_input, m_settings), section.velocityOfFlow());
 }
 
 TeeRows::TeeRows(const std::vector<Section>& sections, const NetworkInput& input,
@@ -103,7 +102,7 @@ duct::RowFigures TeeRows::workOut(const Section& section, std::size_t row, duct:
     duct::RowFigures figures;
     figures.flow = section.flow;
     const double own = dynamicPressureOf(section);
-    figures.velocity = duct::velocityOf(*section.flow, section.size()->area);
+    figures.velocity = section.velocityOfFlow();
     figures.dynamicPressure = own;
     figures.loss =
         storedAsDouble(static_cast<long double>(coefficient) * dynamicPressureOf(combined));

@@ -86,12 +86,10 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
     for (const Section& section : sections)
         if (section.parent != none)
             ++childCounts[section.parent];
-    std::vector<std::uint32_t> filled = children.place(childCounts);
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        if (const std::size_t parent = sections[index].parent; parent != none)
-            filled[parent] = children.put(filled[parent], static_cast<std::uint32_t>(index));
+    const std::vector<std::uint32_t> starts = children.group(
+        childCounts, sections.size(), [&](std::size_t index) { return sections[index].parent; });
     for (std::size_t at = 0; at < sections.size(); ++at)
-        sections[at].children = children.list(filled[at] - childCounts[at], childCounts[at]);
+        sections[at].children = children.list(starts[at], childCounts[at]);
     tree.fan = fans.front();
     // Without rings and with one fan, every section is reached from it.
     system::reserveInHugePages(tree.order, sections.size());
