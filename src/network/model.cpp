@@ -86,8 +86,7 @@ std::optional<Model> Model::read(std::FILE* in, table::DiagnosticSink& sink,
     const auto group = [&names, &grouping] {
         std::vector<std::string_view> batch;
         while (names.pop(batch))
-            for (const std::string_view name : batch)
-                grouping.take(name);
+            grouping.take(batch);
     };
     if (!alongside(read, group)) {
         read();

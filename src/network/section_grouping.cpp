@@ -39,4 +39,18 @@ void SectionGrouping::take(std::string_view name) {
     ++counts[found];
 }
 
+void SectionGrouping::take(std::span<const std::string_view> rowNames) {
+    // Far enough ahead for memory to answer, near enough for the slots to
+    // stay in the cache.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t at = 0; at < rowNames.size(); ++at) {
+        const std::size_t coming = at + ahead;
+        // A name searched for: one that is not the row above's.
+        if (coming < rowNames.size() && !rowNames[coming].empty() &&
+            rowNames[coming] != rowNames[coming - 1])
+            names.fetchAhead(rowNames[coming]);
+        take(rowNames[at]);
+    }
+}
+
 } // namespace velor::network

@@ -3,6 +3,7 @@
 #include "network/section_names.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     // The next row's section name; empty for a row that names none, which is
     // the row above's section's, or without one before any section.
     void take(std::string_view name);
+    // The same for each of rows' names in turn, the table's slots of those
+    // still to come fetched ahead.
+    void take(std::span<const std::string_view> names);
     // The next row is blank, as a spreadsheet's empty row: in no section, and
     // no row to fail, as a file's blank line is none.
     void skip() { sectionOfRow.push_back(noSection); }

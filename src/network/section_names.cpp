@@ -2,14 +2,7 @@
 
 #include "system/huge_pages.h"
 
-#include <functional>
-
 namespace velor::network {
-
-std::uint32_t SectionNames::hashOf(std::string_view name) {
-    const std::size_t hash = std::hash<std::string_view>{}(name);
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
-}
 
 void SectionNames::grow() {
     std::vector<Slot> old;

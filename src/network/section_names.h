@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,13 +37,27 @@ public:
         return m_slots[slotOf(name, hashOf(name), nameOf)].index;
     }
 
+    // The name's first slot fetched into the cache ahead of a search for it:
+    // a million names spread over the table, each search waits on memory,
+    // and a search asked for a few names ahead finds its slot at hand.
+    void fetchAhead(std::string_view name) const {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_slots[hashOf(name) & (m_slots.size() - 1)]);
+#else
+        (void)name;
+#endif
+    }
+
 private:
     struct Slot {
         std::uint32_t index = missing;
         std::uint32_t hash = 0;
     };
 
-    static std::uint32_t hashOf(std::string_view name);
+    static std::uint32_t hashOf(std::string_view name) {
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    }
 
     // The slot holding the name, or the empty one where it would go.
     template <typename NameOf>
