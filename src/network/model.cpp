@@ -85,8 +85,14 @@ std::optional<Model> Model::read(std::FILE* in, table::DiagnosticSink& sink,
     const auto read = [&] { input = readNetwork(in, sink, encoding, &names); }; // closes names
     const auto group = [&names, &grouping] {
         std::vector<std::string_view> batch;
-        while (names.pop(batch))
+        bool expected = false;
+        while (names.pop(batch)) {
             grouping.take(batch);
+            if (!expected && names.expectedRows() > 0) {
+                grouping.expect(names.expectedRows());
+                expected = true;
+            }
+        }
     };
     if (!alongside(read, group)) {
         read();

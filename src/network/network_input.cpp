@@ -6,13 +6,16 @@
 #include "text/with_comma.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace velor::network {
 namespace {
 
 class Collected : public table::Reader::Rows {
 public:
-    Collected(NetworkInput& input, NamePipe* names) : m_input(input), m_names(names) {}
+    Collected(NetworkInput& input, NamePipe* names, std::optional<std::size_t> fileBytes)
+        : m_input(input), m_names(names), m_fileBytes(fileBytes) {}
 
     std::string& nextField() override {
         if (m_count == m_fields.size())
@@ -39,6 +42,8 @@ private:
     };
 
     template <typename Text> void take(long line, bool cut, std::span<const Text> fields) {
+        if (m_fileBytes)
+            sample(fields);
         if (!m_headerRead) {
             m_headerRead = true;
             m_input.header.assign(fields.begin(), fields.end());
@@ -61,12 +66,37 @@ private:
             m_names->push(m_input.rows.lastField(m_sectionPlace));
     }
 
+    // The file's first rows and its size tell how many rows it has: told
+    // to the store and to the grouping, which make their tables once.
+    template <typename Text> void sample(std::span<const Text> fields) {
+        for (const Text& field : fields)
+            m_sampledBytes += field.size() + 1; // with its delimiter or the line's end
+        if (++m_sampledRows < sampleRows)
+            return;
+        const double share = static_cast<double>(*m_fileBytes) / static_cast<double>(m_sampledBytes);
+        m_fileBytes.reset(); // told once
+        if (!(share > 1))
+            return;
+        const double rows = static_cast<double>(m_input.rows.size()) * share;
+        if (rows >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+            return;
+        const auto expected = static_cast<std::size_t>(rows);
+        m_input.rows.expect(expected + expected / 8);
+        if (m_names)
+            m_names->expect(expected);
+    }
+
+    static constexpr std::size_t sampleRows = std::size_t{1} << 14;
+
     NetworkInput& m_input;
     NamePipe* m_names;
     std::size_t m_sectionPlace = duct::ColumnPlaces::absent;
     std::vector<std::string> m_fields;
     std::size_t m_count = 0;
     bool m_headerRead = false;
+    std::optional<std::size_t> m_fileBytes; // until the rows are sampled
+    std::size_t m_sampledBytes = 0;
+    std::size_t m_sampledRows = 0;
 };
 
 } // namespace
@@ -76,7 +106,8 @@ namespace {
 // Read feeds the reader the file's bytes decoded; false when they could not be read.
 template <typename Read>
 std::optional<NetworkInput> readWith(const Read& read, table::DiagnosticSink& sink,
-                                     text::TextEncoding encoding, NamePipe* names) {
+                                     text::TextEncoding encoding, NamePipe* names,
+                                     std::optional<std::size_t> fileBytes) {
     struct Closing {
         NamePipe* names;
         ~Closing() {
@@ -89,7 +120,7 @@ std::optional<NetworkInput> readWith(const Read& read, table::DiagnosticSink& si
         return std::nullopt;
     };
     NetworkInput input;
-    Collected collected(input, names);
+    Collected collected(input, names, fileBytes);
     table::Reader reader(collected);
     table::FileDecoding decoding(encoding);
     if (!read(decoding, reader))
@@ -111,7 +142,7 @@ std::optional<NetworkInput> readNetwork(std::FILE* in, table::DiagnosticSink& si
         [in](table::FileDecoding& decoding, table::Reader& reader) {
             return table::feedFile(in, decoding, reader, [](text::TextEncoding) {});
         },
-        sink, encoding, names);
+        sink, encoding, names, table::bytesLeftIn(in));
 }
 
 std::optional<NetworkInput> readNetwork(std::string_view bytes, table::DiagnosticSink& sink,
@@ -123,7 +154,7 @@ std::optional<NetworkInput> readNetwork(std::string_view bytes, table::Diagnosti
             reader.finish();
             return true;
         },
-        sink, encoding, nullptr);
+        sink, encoding, nullptr, bytes.size());
 }
 
 } // namespace velor::network

@@ -197,6 +197,11 @@ void RowStore::add(long line, const RowStore& from, std::size_t row) {
     addRow(line, from.cut(row), from.fields(row, m_copied));
 }
 
+void RowStore::expect(std::size_t rows) {
+    if (rows > m_starts.capacity())
+        system::reserveInHugePages(m_starts, rows);
+}
+
 const char* RowStore::rowStart(std::size_t row) const {
     if (m_blocks.size() == 1)
         return m_blocks.front().get() + m_starts[row];

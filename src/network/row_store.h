@@ -27,6 +27,9 @@ public:
     // Room for rows of as many bytes in all, before the first is added: a
     // store made again of another's rows holds them in one block.
     void reserve(std::size_t bytes);
+    // Room for as many rows in all, as a reader expects of a file's size: its
+    // table of rows made once, not doubled again and again.
+    void expect(std::size_t rows);
     // The row's fields replaced in the store's room, its line as it was;
     // false, nothing done, where there is no room for it there.
     bool replace(std::size_t row, std::span<const std::string> fields);

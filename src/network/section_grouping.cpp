@@ -1,5 +1,7 @@
 #include "network/section_grouping.h"
 
+#include "system/huge_pages.h"
+
 namespace velor::network {
 
 void SectionGrouping::take(std::string_view name) {
@@ -37,6 +39,23 @@ void SectionGrouping::take(std::string_view name) {
     }
     sectionOfRow.push_back(found);
     ++counts[found];
+}
+
+void SectionGrouping::expect(std::size_t rows) {
+    const std::size_t taken = sectionOfRow.size();
+    if (taken == 0 || rows <= taken)
+        return;
+    const std::size_t sections = sectionCount() * (rows / taken) +
+                                 sectionCount() * (rows % taken) / taken;
+    // The lists with some room to spare, which costs nothing untouched; the
+    // names' table, filled as it is made, as large as it must be.
+    const auto spared = [](std::size_t count) { return count + count / 8; };
+    system::reserveInHugePages(sectionOfRow, spared(rows));
+    system::reserveInHugePages(firstRows, spared(sections));
+    system::reserveInHugePages(counts, spared(sections));
+    system::reserveInHugePages(m_names, spared(sections));
+    scattered.reserve(spared(sections));
+    names.expect(sections);
 }
 
 void SectionGrouping::take(std::span<const std::string_view> rowNames) {

@@ -29,6 +29,10 @@ public:
 
     std::size_t sectionCount() const { return firstRows.size(); }
 
+    // Room for as many rows in all, and for their sections in the share the
+    // rows taken so far have: the tables made once instead of doubled.
+    void expect(std::size_t rows);
+
     std::vector<std::uint32_t> sectionOfRow; // noSection for a row without one
     std::vector<std::size_t> unplaced;       // the rows without a section
     std::vector<std::uint32_t> firstRows;    // each section's

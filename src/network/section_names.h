@@ -32,6 +32,10 @@ public:
         return next;
     }
 
+    // Room for about as many names: for as many as a power of two of slots
+    // holds without growing, at most; more are room grown as ever.
+    void expect(std::size_t names);
+
     template <typename NameOf>
     std::uint32_t find(std::string_view name, const NameOf& nameOf) const {
         return m_slots[slotOf(name, hashOf(name), nameOf)].index;
@@ -71,6 +75,8 @@ private:
     }
 
     void grow();
+    // The table at this many slots, a power of two, its names in their new places.
+    void rehash(std::size_t slots);
 
     std::vector<Slot> m_slots = std::vector<Slot>(1024);
     std::size_t m_count = 0;

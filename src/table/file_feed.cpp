@@ -1,5 +1,7 @@
 #include "table/file_feed.h"
 
+#include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace velor::table {
@@ -34,6 +36,18 @@ bool feedFile(std::FILE* in, FileDecoding& decoding, Reader& reader,
 
 bool feedFile(ReadAhead& in, FileDecoding& decoding, Reader& reader) {
     return feedFrom(in, decoding, reader, {});
+}
+
+std::optional<std::size_t> bytesLeftIn(std::FILE* in) {
+    const long here = std::ftell(in);
+    if (here < 0 || std::fseek(in, 0, SEEK_END) != 0)
+        return std::nullopt;
+    const long end = std::ftell(in);
+    if (std::fseek(in, here, SEEK_SET) != 0)
+        throw std::runtime_error("the file could not be read from where it stood");
+    if (end < here)
+        return std::nullopt;
+    return static_cast<std::size_t>(end - here);
 }
 
 } // namespace velor::table

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace velor::table {
 
@@ -17,5 +18,9 @@ bool feedFile(std::FILE* in, FileDecoding& decoding, Reader& reader,
 
 // The same from a file read ahead for its encoding, known before.
 bool feedFile(ReadAhead& in, FileDecoding& decoding, Reader& reader);
+
+// The bytes from where the file stands to its end, where it can tell them (a
+// file on disk, not a pipe), before anything is read of it.
+std::optional<std::size_t> bytesLeftIn(std::FILE* in);
 
 } // namespace velor::table

@@ -328,6 +328,58 @@ TEST(NetworkModel, ABlankRowIsNoRowAsAFilesBlankLineIsNone) {
                                     ";;duct;;;2\n"));
 }
 
+// A file read from disk is sized up by its first rows: its tables are made
+// for as many rows and sections as those promise. A file whose first rows
+// promise few sections and whose later rows bring thousands, and sections of
+// the first rows back at its end, is grouped as the same rows held in memory.
+TEST(NetworkModel, AFileWhoseFirstRowsMisleadIsGroupedAsItsRowsInMemory) {
+    const std::vector<std::string> columns = {"section", "parent", "element",
+                                              "flow",    "size",   "length"};
+    Rows rows = {{"F", "", "duct", "", "400", "10"}};
+    for (int section = 0; section < 1000; ++section)
+        for (int part = 0; part < 20; ++part)
+            rows.push_back({"E" + std::to_string(section), part == 0 ? "F" : "", "duct",
+                            part == 0 ? "100" : "", "200", "1"});
+    for (int section = 0; section < 20000; ++section)
+        rows.push_back({"L" + std::to_string(section), "F", "duct", "50", "200", "2"});
+    for (int section = 0; section < 1000; section += 7)
+        rows.push_back({"E" + std::to_string(section), "", "device", "", "", ""});
+
+    std::string text = "section;parent;element;flow;size;length;dp\n";
+    for (std::vector<std::string>& row : rows) {
+        if (row[ElementColumn] == "device")
+            text += row[SectionColumn] + ";;device;;;;30\n";
+        else
+            text += row[SectionColumn] + ";" + row[ParentColumn] + ";duct;" + row[FlowColumn] +
+                    ";" + row[SizeColumn] + ";" + row[LengthColumn] + ";\n";
+    }
+    std::FILE* file = std::tmpfile();
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+    std::rewind(file);
+    Told told;
+    std::optional<Model> read = Model::read(file, told, text::TextEncoding::Utf8);
+    std::fclose(file);
+    ASSERT_TRUE(read);
+
+    std::vector<std::string> withDp = columns;
+    withDp.push_back("dp");
+    for (std::vector<std::string>& row : rows)
+        row.push_back(row[ElementColumn] == "device" ? "30" : "");
+    Model inMemory(withDp, rows);
+    const std::string fromFile = said(*read);
+    const std::string fromMemory = said(inMemory);
+    // Told by the first line that differs: the whole table is 40 000 lines.
+    const auto differs = std::mismatch(fromFile.begin(), fromFile.end(), fromMemory.begin(),
+                                       fromMemory.end());
+    const auto lineOf = [](const std::string& text, std::string::const_iterator at) {
+        const auto start = text.rfind('\n', static_cast<std::size_t>(at - text.begin()));
+        return text.substr(start == std::string::npos ? 0 : start + 1, 200);
+    };
+    EXPECT_TRUE(differs.first == fromFile.end() && differs.second == fromMemory.end())
+        << "read from the file: " << lineOf(fromFile, differs.first)
+        << "\nheld in memory:     " << lineOf(fromMemory, differs.second);
+}
+
 TEST(NetworkModel, EditsOfRowsItDoesNotHaveAreRefused) {
     Model model({"section", "element"}, {{"F", "duct"}});
     EXPECT_THROW(model.setCell(1, 0, "A"), std::out_of_range);
