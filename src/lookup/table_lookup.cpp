@@ -112,6 +112,29 @@ std::int64_t roundedSteps(long double value, int places) {
     return static_cast<std::int64_t>(whole);
 }
 
+std::int64_t roundedSteps(double value, int places) {
+    // value × 10^places in double is within 2^-53 of its true product, as the
+    // quotient by the step (a double within 2^-53 of 10^-places) is within
+    // about as much: the two are nearer each other than 2^-51 of their size.
+    // A product farther than that from the half between two wholes rounds to
+    // the same whole as the quotient; one nearer, or too large, is left to it.
+    static constexpr std::array<double, 8> powers = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    if (places >= 0 && static_cast<std::size_t>(places) < powers.size()) {
+        const double product = value * powers[static_cast<std::size_t>(places)];
+        const double size = std::fabs(product);
+        if (size < 0x1p50) { // false for NaN
+            // The nearest whole as nearestWhole finds it, in double: below
+            // 2^52 the addition keeps no fraction.
+            constexpr double shift = 0x1p52;
+            const double whole = product >= 0 ? (product + shift) - shift : (product - shift) + shift;
+            const double fromTheHalf = 0.5 - std::fabs(product - whole); // both exact
+            if (fromTheHalf > size * 0x1p-50)
+                return static_cast<std::int64_t>(whole);
+        }
+    }
+    return roundedSteps(static_cast<long double>(value), places);
+}
+
 double roundedTo(long double value, int places) {
     return storedAsDouble(static_cast<long double>(roundedSteps(value, places)) * stepOf(places));
 }

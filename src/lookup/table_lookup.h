@@ -78,5 +78,8 @@ double roundedTo(long double value, int places);
 // The integer of that rounding: roundedTo(value, places) is this many steps of
 // 10^-places (the double nearest to it).
 std::int64_t roundedSteps(long double value, int places);
+// The same of a double, most often without long double arithmetic: what
+// writing figures by the million spends its time on.
+std::int64_t roundedSteps(double value, int places);
 
 } // namespace velor

@@ -9,8 +9,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace velor {
 namespace {
@@ -156,6 +158,47 @@ TEST(ResultRounding, StepsAsTheLibraryRoundsThem) {
             value / static_cast<long double>(static_cast<double>(1.0L / std::pow(10.0L, places)));
         EXPECT_EQ(roundedSteps(value, places), static_cast<std::int64_t>(std::nearbyint(byStep)))
             << static_cast<double>(value) << " at " << places;
+    }
+}
+
+// A double's steps, most often worked out in double, against the long double
+// quotient they must equal: values of every size, and those a few bits from
+// the half between two steps, where the two ways part if either is wrong.
+TEST(ResultRounding, ADoublesStepsAreThoseOfItsLongDoubleQuotient) {
+    XorShift random(20261214);
+    const auto bothOf = [](double value, int places) {
+        std::optional<std::int64_t> fast;
+        std::optional<std::int64_t> exact;
+        try {
+            fast = roundedSteps(value, places);
+        } catch (const FloatError&) {
+        }
+        try {
+            exact = roundedSteps(static_cast<long double>(value), places);
+        } catch (const FloatError&) {
+        }
+        return std::pair{fast, exact};
+    };
+    for (int draw = 0; draw < 400000; ++draw) {
+        const int places = static_cast<int>(random.next() % 9) - 1 + (draw % 3 == 0 ? 8 : 0);
+        const int exponent = static_cast<int>(random.next() % 80) - 30;
+        double value = std::ldexp(static_cast<double>(random.next() >> 11), exponent - 53);
+        if (draw % 2 == 0) {
+            // Near a half step: the double nearest it, and a few bits either side.
+            const double steps = std::nearbyint(value * std::pow(10.0, places));
+            value = (steps + 0.5) / std::pow(10.0, places);
+            const auto bits = static_cast<int>(random.next() % 9) - 4;
+            for (int bit = 0; bit < std::abs(bits); ++bit)
+                value = std::nextafter(value, bits < 0 ? 0.0 : HUGE_VAL);
+        }
+        if (random.next() % 2 == 0)
+            value = -value;
+        const auto [fast, exact] = bothOf(value, places);
+        EXPECT_EQ(fast, exact) << std::hexfloat << value << " at " << places;
+    }
+    for (const double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0x1p60, -0x1p53, 0.0, -0.0}) {
+        const auto [fast, exact] = bothOf(odd, 2);
+        EXPECT_EQ(fast, exact) << odd;
     }
 }
 
