@@ -48,6 +48,8 @@ private:
             m_headerRead = true;
             m_input.header.assign(fields.begin(), fields.end());
             m_input.headerLine = line;
+            if (m_fileBytes)
+                m_input.rows.reserve(std::min(*m_fileBytes + *m_fileBytes / 8, mostReserved));
             if (m_names) {
                 // Where the names stand; what else the header says is told
                 // once the file is read.
@@ -87,6 +89,7 @@ private:
     }
 
     static constexpr std::size_t sampleRows = std::size_t{1} << 14;
+    static constexpr std::size_t mostReserved = std::size_t{1} << 30;
 
     NetworkInput& m_input;
     NamePipe* m_names;
