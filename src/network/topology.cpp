@@ -42,15 +42,20 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
     // what each half finds joined in the sections' order.
     std::vector<std::size_t> halvesFans[2];
     std::vector<std::string> halvesProblems[2];
+    const std::size_t parentColumn = duct::inputColumnAt("parent");
     splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
+        // The table's slot of a parent a few sections ahead asked of memory
+        // before its turn, as the grouping does.
+        constexpr std::size_t ahead = 16;
         for (std::size_t index = first; index < last; ++index) {
+            if (index + ahead < last && parentRows[index + ahead] != none)
+                names.fetchAhead(input.text(parentRows[index + ahead], parentColumn));
             Section& section = sections[index];
             if (parentRows[index] == none) {
                 halvesFans[part].push_back(index);
                 continue;
             }
-            const std::string_view parentName =
-                input.text(parentRows[index], duct::inputColumnAt("parent"));
+            const std::string_view parentName = input.text(parentRows[index], parentColumn);
             const std::uint32_t parent =
                 names.find(parentName, [&sections](std::uint32_t at) { return sections[at].name; });
             if (parent == SectionNames::missing)
