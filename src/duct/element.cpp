@@ -47,9 +47,10 @@ std::span<const ElementName> elementNames() {
 }
 
 std::optional<Element> elementNamed(std::string_view name) {
-    // Every row names its element: the English names as written need no folding.
+    // Every row names its element: the English names as written need no
+    // folding, and are told apart by their first letter before they are compared.
     for (const ElementName& entry : names) {
-        if (entry.name == name)
+        if (!name.empty() && entry.name.front() == name.front() && entry.name == name)
             return entry.element;
     }
     const text::FoldedName folded(name);

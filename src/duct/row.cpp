@@ -171,10 +171,7 @@ void workOutDevice(const RowTexts& texts, const Settings& settings, std::optiona
 
 } // namespace
 
-std::optional<double> numberIn(std::string_view text, std::string_view column,
-                               std::string_view holds) {
-    if (text.empty())
-        return std::nullopt;
+double numberInText(std::string_view text, std::string_view column, std::string_view holds) {
     try {
         return parseNumber(text::WithComma(text));
     } catch (const ConversionError&) {

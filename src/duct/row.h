@@ -80,8 +80,14 @@ struct RowFigures {
 // nothing when the column is empty. Throws RowError naming the column, the
 // text and what it holds (holds: "угол в градусах") for a text that is no
 // number.
-std::optional<double> numberIn(std::string_view text, std::string_view column,
-                               std::string_view holds);
+// Most columns of most rows are empty: that much is decided where it is asked.
+double numberInText(std::string_view text, std::string_view column, std::string_view holds);
+inline std::optional<double> numberIn(std::string_view text, std::string_view column,
+                                      std::string_view holds) {
+    if (text.empty())
+        return std::nullopt;
+    return numberInText(text, column, holds);
+}
 
 // The coefficient a loss (Pa) makes of a dynamic pressure above zero, shown
 // to three places: a device's ζ from its dp, a tee's from its K.
