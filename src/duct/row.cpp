@@ -188,16 +188,7 @@ Air airOf(const Settings& settings, std::optional<double> celsius) {
             settings.viscosityGiven ? settings.air.viscosity : warm.viscosity};
 }
 
-std::string_view& columnText(RowTexts& texts, std::size_t input) {
-    static constexpr std::string_view RowTexts::*columns[] = {
-        &RowTexts::element,     &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
-        &RowTexts::length,      &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
-        &RowTexts::correction,  &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
-        &RowTexts::roughness,   &RowTexts::dp,       &RowTexts::temperature, &RowTexts::vmax,
-        &RowTexts::zetaSection, &RowTexts::parent,   &RowTexts::section};
-    static_assert(std::size(columns) == std::size(inputColumns));
-    return texts.*columns[input];
-}
+static_assert(std::size(columnTexts) == std::size(inputColumns));
 
 RowFigures workOut(const RowTexts& texts, const Settings& given) {
     Settings settings = given;

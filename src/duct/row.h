@@ -46,8 +46,18 @@ struct RowTexts {
     std::optional<double> flowRead;
 };
 
+// The text of each input column, in the order of inputColumns.
+inline constexpr std::string_view RowTexts::*columnTexts[] = {
+    &RowTexts::element,     &RowTexts::flow,     &RowTexts::size,        &RowTexts::size2,
+    &RowTexts::length,      &RowTexts::angle,    &RowTexts::n,           &RowTexts::radius,
+    &RowTexts::correction,  &RowTexts::mounting, &RowTexts::shape,       &RowTexts::zeta,
+    &RowTexts::roughness,   &RowTexts::dp,       &RowTexts::temperature, &RowTexts::vmax,
+    &RowTexts::zetaSection, &RowTexts::parent,   &RowTexts::section};
+
 // A row's text of the input column at this place of inputColumns.
-std::string_view& columnText(RowTexts& texts, std::size_t input);
+inline std::string_view& columnText(RowTexts& texts, std::size_t input) {
+    return texts.*columnTexts[input];
+}
 
 struct Settings {
     Air air;
