@@ -195,7 +195,8 @@ RowFigures workOut(const RowTexts& texts, const Settings& given) {
     settings.air = airOf(given, temperatureIn(texts.temperature));
     if (texts.element.empty())
         throw RowError("не задан элемент (столбец element)");
-    const std::optional<Element> element = elementNamed(texts.element);
+    const std::optional<Element> element =
+        texts.elementRead ? texts.elementRead : elementNamed(texts.element);
     if (!element)
         throw RowError("неизвестный элемент «" + std::string(texts.element) + "»");
 

@@ -44,6 +44,8 @@ struct RowTexts {
     // flow as the caller has read it already, when it has: the same number
     // that reading flow gives.
     std::optional<double> flowRead;
+    // element as the caller has named it already, when it has.
+    std::optional<Element> elementRead;
 };
 
 // The text of each input column, in the order of inputColumns.

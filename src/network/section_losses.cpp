@@ -247,6 +247,7 @@ private:
         // The row's own fields only: the reused room beyond them holds a
         // longer row's before it.
         duct::RowTexts texts = duct::rowTextsOf(fields, m_input.columns);
+        texts.elementRead = element;
         if (!texts.flow.empty())
             checkOwnFlow(texts);
         else if (air.flowRead) {
