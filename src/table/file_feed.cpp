@@ -44,7 +44,7 @@ std::optional<std::size_t> bytesLeftIn(std::FILE* in) {
         return std::nullopt;
     const long end = std::ftell(in);
     if (std::fseek(in, here, SEEK_SET) != 0)
-        throw std::runtime_error("the file could not be read from where it stood");
+        throw std::runtime_error("файл не удалось прочитать с того места, где он стоял");
     if (end < here)
         return std::nullopt;
     return static_cast<std::size_t>(end - here);
