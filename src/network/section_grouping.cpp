@@ -59,11 +59,8 @@ void SectionGrouping::expect(std::size_t rows) {
 }
 
 void SectionGrouping::take(std::span<const std::string_view> rowNames) {
-    // Far enough ahead for memory to answer, near enough for the slots to
-    // stay in the cache.
-    constexpr std::size_t ahead = 16;
     for (std::size_t at = 0; at < rowNames.size(); ++at) {
-        const std::size_t coming = at + ahead;
+        const std::size_t coming = at + SectionNames::fetchDistance;
         // A name searched for: one that is not the row above's.
         if (coming < rowNames.size() && !rowNames[coming].empty() &&
             rowNames[coming] != rowNames[coming - 1])

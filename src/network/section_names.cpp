@@ -12,7 +12,7 @@ void SectionNames::expect(std::size_t names) {
     // Names expected are names guessed: a table too large would be filled
     // by no one and cost its memory all the same.
     std::size_t slots = m_slots.size();
-    while (2 * slots <= 2 * names)
+    while (slots <= names)
         slots *= 2;
     if (slots > m_slots.size())
         rehash(slots);

@@ -43,7 +43,9 @@ public:
 
     // The name's first slot fetched into the cache ahead of a search for it:
     // a million names spread over the table, each search waits on memory,
-    // and a search asked for a few names ahead finds its slot at hand.
+    // and a search asked for fetchDistance names ahead finds its slot at hand.
+    // Far enough for memory to answer, near enough for the slots to stay.
+    static constexpr std::size_t fetchDistance = 16;
     void fetchAhead(std::string_view name) const {
 #if defined(__GNUC__) || defined(__clang__)
         __builtin_prefetch(&m_slots[hashOf(name) & (m_slots.size() - 1)]);

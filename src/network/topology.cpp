@@ -46,7 +46,7 @@ Tree treeOf(std::vector<Section>& sections, std::span<const std::uint32_t> paren
     splitInTwo(sections.size(), [&](int part, std::size_t first, std::size_t last) {
         // The table's slot of a parent a few sections ahead asked of memory
         // before its turn, as the grouping does.
-        constexpr std::size_t ahead = 16;
+        constexpr std::size_t ahead = SectionNames::fetchDistance;
         for (std::size_t index = first; index < last; ++index) {
             if (index + ahead < last && parentRows[index + ahead] != none)
                 names.fetchAhead(input.text(parentRows[index + ahead], parentColumn));
